@@ -1,0 +1,30 @@
+#pragma once
+// The fixed data of the telephone keypad and the dash rule shared by word
+// generation and number finding.
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace tallamor {
+
+// Positions count characters from 0; this stands for "no position".
+inline constexpr std::ptrdiff_t kNoPosition = -1;
+
+// Row d: the characters digit d can stand for in a generated word.
+inline constexpr std::array<std::string_view, 10> LetterGroupTable = {
+    "0", "1", "abc", "def", "ghi", "jkl", "mno", "prs", "tuv", "wxy"};
+
+// Row d: the digit itself, then its letters. Scanned in row order by FindNumber.
+inline constexpr std::array<std::string_view, 10> DigitLookupTable = {
+    "0", "1", "2abc", "3def", "4ghi", "5jkl", "6mno", "7prs", "8tuv", "9wxy"};
+
+// Word generation accepts a text only if every character is one of these.
+inline constexpr std::string_view AcceptedCharacters = "0123456789-";
+
+// Returns word with one dash inserted in front of index position; a position
+// past the end appends the dash. The result is always one character longer.
+std::string InsertDash(std::string_view word, std::ptrdiff_t position);
+
+}  // namespace tallamor

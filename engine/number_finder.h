@@ -1,0 +1,12 @@
+#pragma once
+// Number finding: the keypad digits that dial a word. Characters with no key
+// are dropped; the text's last dash comes back by the dash rule.
+
+#include <string>
+#include <string_view>
+
+namespace tallamor {
+
+std::string FindNumber(std::string text);
+
+}  // namespace tallamor

@@ -1,0 +1,18 @@
+#pragma once
+// The exact number of words a number text gives, for texts of any length.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace tallamor {
+
+// How many digits of the text stand for three letters (2 to 9).
+std::size_t CountLetterDigits(std::string_view numberText);
+
+// The number of words GenerateWords gives for the text, in decimal: 3 to the
+// power of the letter digits, 1 when every digit is 0 or 1, and 0 when the
+// text has no digit at all.
+std::string CountWords(std::string_view numberText);
+
+}  // namespace tallamor

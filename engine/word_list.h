@@ -1,0 +1,82 @@
+#pragma once
+// WordList: an ordered list of words that all have the same length, stored
+// back to back in one buffer. A generated list of 14 million 15-letter words
+// costs 15 bytes a word this way, against 40 or more as std::string objects.
+
+#include <cstddef>
+#include <iterator>
+#include <string>
+#include <string_view>
+
+namespace tallamor {
+
+class WordList {
+public:
+    class const_iterator;
+
+    WordList() = default;
+
+    std::size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+    // Length shared by every word; 0 while the list is empty.
+    std::size_t width() const { return width_; }
+
+    std::string_view operator[](std::size_t index) const {
+        return {chars_.data() + index * width_, width_};
+    }
+
+    // Prepares room for count words of the given width.
+    void reserve(std::size_t count, std::size_t width);
+
+    // Appends a word; every word must have the length of the first one
+    // (std::invalid_argument otherwise).
+    void push_back(std::string_view word);
+    // Appends first followed by rest, without building the word elsewhere.
+    void push_back(char first, std::string_view rest);
+
+    // Appends every word of other, in order. An empty list takes over
+    // other's storage instead of copying it.
+    void append(WordList&& other);
+
+    // Removes every word and releases the storage.
+    void clear();
+
+    const_iterator begin() const;
+    const_iterator end() const;
+
+private:
+    char* grow(std::size_t width);
+
+    std::string chars_;
+    std::size_t width_ = 0;
+    std::size_t count_ = 0;
+};
+
+class WordList::const_iterator {
+public:
+    using iterator_category = std::random_access_iterator_tag;
+    using value_type = std::string_view;
+    using difference_type = std::ptrdiff_t;
+    using pointer = void;
+    using reference = std::string_view;
+
+    const_iterator() = default;
+    const_iterator(const WordList* list, std::size_t index) : list_(list), index_(index) {}
+
+    std::string_view operator*() const { return (*list_)[index_]; }
+    const_iterator& operator++() { ++index_; return *this; }
+    const_iterator operator++(int) { auto old = *this; ++index_; return old; }
+    difference_type operator-(const const_iterator& other) const {
+        return static_cast<difference_type>(index_) - static_cast<difference_type>(other.index_);
+    }
+    bool operator==(const const_iterator& other) const { return index_ == other.index_; }
+
+private:
+    const WordList* list_ = nullptr;
+    std::size_t index_ = 0;
+};
+
+inline WordList::const_iterator WordList::begin() const { return {this, 0}; }
+inline WordList::const_iterator WordList::end() const { return {this, count_}; }
+
+}  // namespace tallamor
