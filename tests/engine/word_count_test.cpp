@@ -1,0 +1,70 @@
+#include "word_count.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace tallamor {
+namespace {
+
+// Decimal digits, most significant first, multiplied by 3 the schoolbook way.
+void TimesThree(std::string& decimal) {
+    int carry = 0;
+    for (auto it = decimal.rbegin(); it != decimal.rend(); ++it) {
+        const int value = (*it - '0') * 3 + carry;
+        *it = char('0' + value % 10);
+        carry = value / 10;
+    }
+    if (carry > 0) decimal.insert(decimal.begin(), char('0' + carry));
+}
+
+TEST(CountWords, KnownCounts) {
+    struct Case {
+        std::string text;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"", "0"},
+        {"---", "0"},
+        {"0", "1"},
+        {"1-0-1", "1"},
+        {"2", "3"},
+        {"23", "9"},
+        {"1-800-2", "9"},
+        {"555-1234", "729"},
+        {std::string(19, '9'), "1162261467"},  // 3^19, the largest single multiplier
+        {std::string(20, '9'), "3486784401"},
+        {std::string(40, '2'), "12157665459056928801"},  // beyond 64 bits
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(CountWords(c.text), c.expected);
+    }
+}
+
+TEST(CountWords, MatchesSchoolbookPowersOfThree) {
+    // Every letter-digit count up to 400, with 0, 1 and dashes mixed in that
+    // must not count.
+    std::string expected = "1";
+    std::string text = "10-";
+    for (int k = 0; k <= 400; ++k) {
+        SCOPED_TRACE(k);
+        ASSERT_EQ(CountWords(text), expected);
+        ASSERT_EQ(CountLetterDigits(text), static_cast<std::size_t>(k));
+        text += (k % 7 == 3) ? "2-0" : std::string(1, char('2' + k % 8));
+        TimesThree(expected);
+    }
+}
+
+TEST(CountWords, HandlesAVeryLongText) {
+    std::string text;
+    std::string expected = "1";
+    for (int i = 0; i < 5000; ++i) {
+        text += "9-01";
+        TimesThree(expected);
+    }
+    EXPECT_EQ(CountWords(text), expected);
+}
+
+}  // namespace
+}  // namespace tallamor
