@@ -1,54 +1,105 @@
 #include "word_list.h"
 
+#include <algorithm>
+#include <limits>
 #include <stdexcept>
+#include <utility>
 
 namespace tallamor {
 
-void WordList::reserve(std::size_t count, std::size_t width) {
-    chars_.reserve(count * width);
-}
+namespace {
 
-char* WordList::grow(std::size_t width) {
-    if (count_ == 0) {
-        width_ = width;
-    } else if (width != width_) {
+constexpr std::size_t kMaxBytes = std::numeric_limits<std::ptrdiff_t>::max() / 2;
+
+void CheckWidth(std::size_t width, std::size_t listWidth) {
+    if (width != listWidth) {
         throw std::invalid_argument("WordList: all words must have the same length");
     }
-    const std::size_t old = chars_.size();
-    chars_.resize(old + width);
+}
+
+}  // namespace
+
+WordList::WordList(const WordList& other)
+    : size_(other.size_), capacity_(other.size_), width_(other.width_), count_(other.count_) {
+    if (size_ > 0) {
+        chars_ = std::make_unique_for_overwrite<char[]>(size_);
+        std::memcpy(chars_.get(), other.chars_.get(), size_);
+    }
+}
+
+WordList::WordList(WordList&& other) noexcept
+    : chars_(std::move(other.chars_)),
+      size_(std::exchange(other.size_, 0)),
+      capacity_(std::exchange(other.capacity_, 0)),
+      width_(std::exchange(other.width_, 0)),
+      count_(std::exchange(other.count_, 0)) {}
+
+WordList& WordList::operator=(const WordList& other) {
+    if (this != &other) *this = WordList(other);
+    return *this;
+}
+
+WordList& WordList::operator=(WordList&& other) noexcept {
+    if (this != &other) {
+        chars_ = std::move(other.chars_);
+        size_ = std::exchange(other.size_, 0);
+        capacity_ = std::exchange(other.capacity_, 0);
+        width_ = std::exchange(other.width_, 0);
+        count_ = std::exchange(other.count_, 0);
+    }
+    return *this;
+}
+
+void WordList::reallocate(std::size_t capacity) {
+    if (capacity > kMaxBytes) throw std::length_error("WordList: too many words");
+    auto chars = std::make_unique_for_overwrite<char[]>(capacity);
+    if (size_ > 0) std::memcpy(chars.get(), chars_.get(), size_);
+    chars_ = std::move(chars);
+    capacity_ = capacity;
+}
+
+void WordList::reserve(std::size_t count, std::size_t width) {
+    if (width != 0 && count > kMaxBytes / width)
+        throw std::length_error("WordList: too many words");
+    if (count * width > capacity_) reallocate(count * width);
+}
+
+char* WordList::growSlow(std::size_t width) {
+    if (count_ != 0) CheckWidth(width, width_);
+    if (width > kMaxBytes - size_) throw std::length_error("WordList: too many words");
+    if (size_ + width > capacity_) reallocate(std::max(size_ + width, 2 * capacity_));
+    width_ = width;
+    char* out = chars_.get() + size_;
+    size_ += width;
     ++count_;
-    return chars_.data() + old;
-}
-
-void WordList::push_back(std::string_view word) {
-    char* out = grow(word.size());
-    word.copy(out, word.size());
-}
-
-void WordList::push_back(char first, std::string_view rest) {
-    char* out = grow(rest.size() + 1);
-    out[0] = first;
-    rest.copy(out + 1, rest.size());
+    return out;
 }
 
 void WordList::append(WordList&& other) {
     if (other.empty()) return;
     if (empty()) {
         chars_ = std::move(other.chars_);
+        size_ = other.size_;
+        capacity_ = other.capacity_;
         width_ = other.width_;
         count_ = other.count_;
     } else {
-        if (other.width_ != width_) {
-            throw std::invalid_argument("WordList: all words must have the same length");
-        }
-        chars_.append(other.chars_);
-        count_ += other.count_;
+        CheckWidth(other.width_, width_);
+        // other may be this list itself: take its figures before growing.
+        const std::size_t addBytes = other.size_;
+        const std::size_t addCount = other.count_;
+        if (size_ + addBytes > capacity_) reallocate(std::max(size_ + addBytes, 2 * capacity_));
+        std::memcpy(chars_.get() + size_, other.chars_.get(), addBytes);
+        size_ += addBytes;
+        count_ += addCount;
     }
     other.clear();
 }
 
 void WordList::clear() {
-    std::string().swap(chars_);
+    chars_.reset();
+    size_ = 0;
+    capacity_ = 0;
     width_ = 0;
     count_ = 0;
 }

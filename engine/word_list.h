@@ -4,17 +4,24 @@
 // costs 15 bytes a word this way, against 40 or more as std::string objects.
 
 #include <cstddef>
+#include <cstring>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace tallamor {
 
 class WordList {
-public:
+  public:
     class const_iterator;
 
     WordList() = default;
+    WordList(const WordList& other);
+    WordList(WordList&& other) noexcept;
+    WordList& operator=(const WordList& other);
+    WordList& operator=(WordList&& other) noexcept;
+    ~WordList() = default;
 
     std::size_t size() const { return count_; }
     bool empty() const { return count_ == 0; }
@@ -22,7 +29,7 @@ public:
     std::size_t width() const { return width_; }
 
     std::string_view operator[](std::size_t index) const {
-        return {chars_.data() + index * width_, width_};
+        return {chars_.get() + index * width_, width_};
     }
 
     // Prepares room for count words of the given width.
@@ -44,16 +51,43 @@ public:
     const_iterator begin() const;
     const_iterator end() const;
 
-private:
-    char* grow(std::size_t width);
+  private:
+    // Room for one more word of the given width, checked against the list's
+    // width; the fast path is inline since generation calls it once a word.
+    char* grow(std::size_t width) {
+        if (count_ != 0 && width == width_ && size_ + width <= capacity_) {
+            char* out = chars_.get() + size_;
+            size_ += width;
+            ++count_;
+            return out;
+        }
+        return growSlow(width);
+    }
+    char* growSlow(std::size_t width);
+    void reallocate(std::size_t capacity);
 
-    std::string chars_;
+    // Words back to back in chars_[0, size_); the bytes up to capacity_ are
+    // left uninitialised until a word is written there.
+    std::unique_ptr<char[]> chars_;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
     std::size_t width_ = 0;
     std::size_t count_ = 0;
 };
 
+inline void WordList::push_back(std::string_view word) {
+    char* out = grow(word.size());
+    if (!word.empty()) std::memcpy(out, word.data(), word.size());
+}
+
+inline void WordList::push_back(char first, std::string_view rest) {
+    char* out = grow(rest.size() + 1);
+    out[0] = first;
+    if (!rest.empty()) std::memcpy(out + 1, rest.data(), rest.size());
+}
+
 class WordList::const_iterator {
-public:
+  public:
     using iterator_category = std::random_access_iterator_tag;
     using value_type = std::string_view;
     using difference_type = std::ptrdiff_t;
@@ -64,19 +98,30 @@ public:
     const_iterator(const WordList* list, std::size_t index) : list_(list), index_(index) {}
 
     std::string_view operator*() const { return (*list_)[index_]; }
-    const_iterator& operator++() { ++index_; return *this; }
-    const_iterator operator++(int) { auto old = *this; ++index_; return old; }
+    const_iterator& operator++() {
+        ++index_;
+        return *this;
+    }
+    const_iterator operator++(int) {
+        auto old = *this;
+        ++index_;
+        return old;
+    }
     difference_type operator-(const const_iterator& other) const {
         return static_cast<difference_type>(index_) - static_cast<difference_type>(other.index_);
     }
     bool operator==(const const_iterator& other) const { return index_ == other.index_; }
 
-private:
+  private:
     const WordList* list_ = nullptr;
     std::size_t index_ = 0;
 };
 
-inline WordList::const_iterator WordList::begin() const { return {this, 0}; }
-inline WordList::const_iterator WordList::end() const { return {this, count_}; }
+inline WordList::const_iterator WordList::begin() const {
+    return {this, 0};
+}
+inline WordList::const_iterator WordList::end() const {
+    return {this, count_};
+}
 
 }  // namespace tallamor

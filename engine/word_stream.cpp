@@ -1,6 +1,7 @@
 #include "word_stream.h"
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 #include "ascii_case.h"
@@ -82,20 +83,22 @@ WordStream::WordStream(std::string_view numberText, bool upperCase, std::span<ch
 }
 
 void WordStream::WriteFirstBlock() {
-    // Each line is the previous one with the tail odometer moved on by one.
+    // The lines of the last n tail columns, taken three times with that
+    // column's next letter, give the lines of the last n+1 columns; the first
+    // copy already holds its first letter. Bulk copies, no per-line work.
     char* data = buffer_.data();
-    for (std::size_t n = 1; n < blockLines_; ++n) {
-        char* line = data + n * lineLength_;
-        std::copy_n(line - lineLength_, lineLength_, line);
-        for (std::size_t i = columns_.size(); i-- > frontCount_;) {
-            LetterColumn& col = columns_[i];
-            if (++choice_[i] < col.letters.size()) {
-                line[col.column] = col.letters[choice_[i]];
-                break;
+    std::size_t lines = 1;
+    for (std::size_t i = columns_.size(); i-- > frontCount_;) {
+        const LetterColumn& col = columns_[i];
+        const std::size_t bytes = lines * lineLength_;
+        for (std::size_t letter = 1; letter < col.letters.size(); ++letter) {
+            char* copy = data + letter * bytes;
+            std::memcpy(copy, data, bytes);
+            for (std::size_t offset = col.column; offset < bytes; offset += lineLength_) {
+                copy[offset] = col.letters[letter];
             }
-            choice_[i] = 0;
-            line[col.column] = col.letters[0];
         }
+        lines *= col.letters.size();
     }
 }
 
