@@ -1,0 +1,46 @@
+// The on-screen keypad and touch tones. The tone always follows the entry
+// field's last character, never the key that was pressed.
+
+#include <string_view>
+
+#include "keypad_dlg.h"
+
+namespace {
+
+// The wave file of a digit's keypad column; nullptr for anything else.
+const char* ToneFor(char last) {
+    switch (last) {
+        case '1': case '4': case '7': return "phone1.wav";
+        case '2': case '5': case '8': case '0': return "phone2.wav";
+        case '3': case '6': case '9': return "phone3.wav";
+        default: return nullptr;
+    }
+}
+
+}  // namespace
+
+void CKeypadDlg::AppendKey(std::string_view key) {
+    const std::string text = m_edtNumber.GetWindowText();
+    m_edtNumber.SetWindowText(text + std::string(key));
+    // Text set by the program raises no change notification: check the tone here.
+    OnChangeNumber();
+}
+
+void CKeypadDlg::OnDash() {
+    const std::string text = m_edtNumber.GetWindowText();
+    m_edtNumber.SetWindowText(text + "-");
+}
+
+void CKeypadDlg::OnDel() {
+    std::string text = m_edtNumber.GetWindowText();
+    if (!text.empty()) text.pop_back();
+    m_edtNumber.SetWindowText(text);
+}
+
+void CKeypadDlg::OnChangeNumber() {
+    UpdateData(TRUE);
+    if (!m_bTouchTones) return;
+    const std::string text = m_edtNumber.GetWindowText();
+    if (text.empty()) return;
+    if (const char* tone = ToneFor(text.back())) sndPlaySound(tone, SND_ASYNC);
+}

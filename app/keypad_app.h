@@ -1,0 +1,14 @@
+#pragma once
+// CKeypadApp: the application. InitInstance initialises the platform's
+// services, answers the server switches and runs the main dialog modally.
+
+#include "win_app.h"
+
+class CKeypadApp : public CWinApp {
+public:
+    CKeypadApp() = default;
+    ~CKeypadApp() override = default;
+
+    BOOL InitInstance() override;
+    bool OnCmdMsg(UINT message, UINT code, int id) override;
+};

@@ -1,0 +1,69 @@
+#pragma once
+// CKeypadDlg: the main dialog. Its fields, data exchange and message map are
+// here; the command handlers live in one file per command family:
+//   keypad_settings.cpp  options from the profile, Exit
+//   word_commands.cpp    Words, Number
+//   key_entry.cpp        keypad keys, Del, dash, touch tones
+//   list_commands.cpp    Clear, Upper Case Results, About
+//   save_command.cpp     Save
+
+#include <string>
+#include <string_view>
+
+#include "afx.h"
+
+class CKeypadDlg : public CDialog {
+public:
+    explicit CKeypadDlg(CWnd* parent = nullptr);
+    ~CKeypadDlg() override = default;
+
+    bool OnCmdMsg(UINT message, UINT code, int id) override;  // the message map
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+
+    // Handlers named by the message map.
+    void OnPaint();
+    HICON OnQueryDragIcon();
+    void OnExit();
+    void OnWords();
+    void OnNumber();
+    void OnKey0() { AppendKey("0"); }
+    void OnKey1() { AppendKey("1"); }
+    void OnKey2() { AppendKey("2"); }
+    void OnKey3() { AppendKey("3"); }
+    void OnKey4() { AppendKey("4"); }
+    void OnKey5() { AppendKey("5"); }
+    void OnKey6() { AppendKey("6"); }
+    void OnKey7() { AppendKey("7"); }
+    void OnKey8() { AppendKey("8"); }
+    void OnKey9() { AppendKey("9"); }
+    void OnDash();
+    void OnDel();
+    void OnChangeNumber();
+    void OnClear();
+    void OnUpperCase();
+    void OnAbout();
+    void OnSave();
+
+    // Appends key to the entry field, then checks for a tone.
+    void AppendKey(std::string_view key);
+
+    CEdit m_edtNumber;
+    CListBox m_lstResults;
+    int m_nPermutations = 0;
+    BOOL m_bTouchTones = 0;
+    BOOL m_bUpperCase = 0;
+    BOOL m_bClearNumber = 0;
+    std::string m_strPermuted;
+    HICON m_hIcon = nullptr;
+
+private:
+    void LoadOptions();
+};
+
+// Where the minimised window's icon goes: centred, truncating toward zero.
+struct IconPoint {
+    int x;
+    int y;
+};
+IconPoint IconDrawPosition(int clientWidth, int clientHeight, int iconWidth, int iconHeight);

@@ -1,0 +1,61 @@
+// Words and Number: the two commands around the keypad engine.
+
+#include "keypad_dlg.h"
+#include "keypad_engine.h"
+#include "words_limit.h"
+
+using namespace tallamor;
+
+void CKeypadDlg::OnWords() {
+    UpdateData(TRUE);
+    const std::string text = m_edtNumber.GetWindowText();
+    if (text.empty()) {
+        AfxMessageBox("Nothing to do!");
+        return;
+    }
+    if (!IsNumberText(text)) {
+        MessageBox("Just input numbers if you want to generate words.", "Wrong Information",
+                   MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    // Dashes alone give no word to list.
+    if (text.find_first_not_of('-') == std::string::npos) {
+        AfxMessageBox("Nothing to do!");
+        return;
+    }
+    const std::string count = CountWords(text);
+    if (ExceedsWordLimit(count)) {
+        AfxMessageBox("The number " + text + " gives " + count + " words; at most " +
+                      std::to_string(kMaxListedWords) + " words can be listed.");
+        return;
+    }
+
+    BeginWaitCursor();
+    m_strPermuted = text;
+    m_lstResults.ResetContent();
+    const GeneratedWords generated = GenerateWords(text);
+    m_nPermutations = static_cast<int>(generated.words.size());
+    UpdateData(FALSE);
+    m_lstResults.InitStorage(m_nPermutations, 1000);
+    for (std::string_view word : generated.words) {
+        m_lstResults.AddString(FinishWord(word, m_bUpperCase != 0, generated.dashPosition));
+    }
+    if (m_bClearNumber) m_edtNumber.SetWindowText("");
+    EndWaitCursor();
+}
+
+void CKeypadDlg::OnNumber() {
+    UpdateData(TRUE);
+    const std::string text = m_edtNumber.GetWindowText();
+    if (text.empty()) {
+        AfxMessageBox("Nothing to do!");
+        return;
+    }
+    m_strPermuted = text;
+    if (m_bClearNumber) m_edtNumber.SetWindowText("");
+    const std::string digits = FindNumber(text);
+    m_lstResults.ResetContent();
+    m_nPermutations = 1;
+    UpdateData(FALSE);
+    m_lstResults.AddString(digits);
+}

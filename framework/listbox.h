@@ -1,0 +1,28 @@
+#pragma once
+// CListBox: the sorted result list. Its entries live in a compact store of the
+// framework; the view is told of changes once per handler.
+
+#include <string>
+#include <string_view>
+
+#include "wnd.h"
+
+class ListStore;
+
+class CListBox : public CWnd {
+public:
+    static constexpr int LB_ERR = -1;
+
+    int AddString(std::string_view text);                // LB_ADDSTRING: at the sorted place
+    int InsertString(int index, std::string_view text);  // LB_INSERTSTRING: -1 appends
+    int DeleteString(int index);                         // LB_DELETESTRING: count left
+    int GetCount() const;                                // LB_GETCOUNT
+    void GetText(int index, std::string& text) const;
+    std::string_view GetTextView(int index) const;  // no copy; valid until the next change
+    void ResetContent();                            // LB_RESETCONTENT
+    int InitStorage(int items, int bytes);          // LB_INITSTORAGE: a capacity hint
+
+private:
+    ListStore* Store() const;
+    void Changed();
+};

@@ -1,0 +1,40 @@
+#pragma once
+// Everything that waits for the user or leaves the program goes through one
+// small interface: message boxes, the save-file dialog and opening a document
+// in the desktop's viewer. The program uses the Qt implementation; tests
+// install their own to answer and record.
+
+#include <optional>
+#include <string>
+
+#include "win_types.h"
+
+struct MessageBoxRequest {
+    std::string text;
+    std::string caption;
+    UINT type = MB_OK;
+};
+
+struct SaveFileRequest {
+    std::string initialName;
+    std::string defaultSuffix;      // added when the chosen name has none
+    std::string filterDescription;  // e.g. "Text Files (*.txt) "
+    std::string filterPattern;      // e.g. " *.txt"
+    bool overwritePrompt = true;
+};
+
+class ModalUi {
+public:
+    virtual ~ModalUi() = default;
+    // Shows a modal box with an OK button; returns IDOK.
+    virtual int ShowMessageBox(const MessageBoxRequest& request) = 0;
+    // The full path the user chose, or nothing when cancelled.
+    virtual std::optional<std::string> AskSaveFileName(const SaveFileRequest& request) = 0;
+    // Opens a local file in the desktop's viewer; false when that failed.
+    virtual bool OpenDocument(const std::string& path) = 0;
+};
+
+// The interface in use; the Qt one unless a test installed another.
+ModalUi& GetModalUi();
+// Installs ui (not owned); nullptr puts the Qt one back.
+void SetModalUi(ModalUi* ui);

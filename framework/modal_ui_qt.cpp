@@ -1,0 +1,59 @@
+// The production ModalUi: Qt's message boxes, save dialog and desktop services.
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QUrl>
+
+#include "modal_ui.h"
+#include "qt_controls.h"
+
+namespace {
+
+class QtModalUi : public ModalUi {
+public:
+    int ShowMessageBox(const MessageBoxRequest& request) override {
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        switch (request.type & MB_ICONMASK) {
+            case MB_ICONERROR: icon = QMessageBox::Critical; break;
+            case MB_ICONEXCLAMATION: icon = QMessageBox::Warning; break;
+            case MB_ICONINFORMATION: icon = QMessageBox::Information; break;
+            default: break;
+        }
+        QMessageBox box(icon, ToQString(request.caption),
+                        ToQString(request.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
+                        QMessageBox::Ok, QApplication::activeWindow());
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+        return IDOK;
+    }
+
+    std::optional<std::string> AskSaveFileName(const SaveFileRequest& request) override {
+        QFileDialog dialog(QApplication::activeWindow());
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setDefaultSuffix(ToQString(request.defaultSuffix));
+        dialog.setNameFilter(ToQString(request.filterDescription).trimmed() + " (" +
+                             ToQString(request.filterPattern).trimmed() + ")");
+        if (!request.overwritePrompt) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        dialog.selectFile(ToQString(request.initialName));
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+            return std::nullopt;
+        }
+        return FromQString(dialog.selectedFiles().front());
+    }
+
+    bool OpenDocument(const std::string& path) override {
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(ToQString(path)));
+    }
+};
+
+QtModalUi g_qtModalUi;
+ModalUi* g_modalUi = &g_qtModalUi;
+
+}  // namespace
+
+ModalUi& GetModalUi() { return *g_modalUi; }
+
+void SetModalUi(ModalUi* ui) { g_modalUi = ui ? ui : &g_qtModalUi; }

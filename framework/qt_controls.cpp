@@ -1,0 +1,230 @@
+#include "qt_controls.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include "dialog.h"
+#include "dialog_template.h"
+
+namespace {
+
+const char* const kRawText = "tallamorText";
+const char* const kControlId = "tallamorId";
+
+// "  2 abc" shows as "2" above "abc"; the control's text stays the template's.
+QString KeyCaption(std::string_view text) {
+    QString caption = ToQString(text).trimmed();
+    const int space = caption.indexOf(' ');
+    if (space > 0) caption = caption.left(space) + '\n' + caption.mid(space + 1).trimmed();
+    return caption;
+}
+
+}  // namespace
+
+QString ToQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string FromQString(const QString& text) { return text.toUtf8().toStdString(); }
+
+std::string ControlText(const QWidget* widget) {
+    if (widget == nullptr) return {};
+    if (auto* edit = qobject_cast<const QPlainTextEdit*>(widget)) {
+        // Line breaks read back as CR LF, as a multi-line edit control gives them.
+        return FromQString(edit->toPlainText().replace('\n', QStringLiteral("\r\n")));
+    }
+    if (widget->isWindow()) return FromQString(widget->windowTitle());
+    return FromQString(widget->property(kRawText).toString());
+}
+
+void SetControlText(QWidget* widget, std::string_view text) {
+    if (widget == nullptr) return;
+    const QString q = ToQString(text);
+    if (auto* edit = dynamic_cast<NumberEdit*>(widget)) {
+        edit->SetTextQuietly(QString(q).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        return;
+    }
+    if (widget->isWindow()) {
+        widget->setWindowTitle(q);
+        return;
+    }
+    widget->setProperty(kRawText, q);
+    if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        button->setText(button->property("multiLine").toBool() ? KeyCaption(text) : q);
+    } else if (auto* box = qobject_cast<QGroupBox*>(widget)) {
+        box->setTitle(q);
+    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+        label->setText(q);
+    }
+}
+
+NumberEdit::NumberEdit(QWidget* parent) : QPlainTextEdit(parent) {
+    setTabChangesFocus(true);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    document()->setDocumentMargin(1);
+}
+
+void NumberEdit::SetTextQuietly(const QString& text) {
+    const QSignalBlocker quiet(this);
+    setPlainText(text);
+    moveCursor(QTextCursor::End);
+}
+
+void NumberEdit::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->ignore();  // the dialog clicks its default button
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+int ListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : published_;
+}
+
+QVariant ListModel::data(const QModelIndex& index, int role) const {
+    if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) return {};
+    if (!index.isValid() || static_cast<std::size_t>(index.row()) >= store_.size()) return {};
+    return ToQString(store_.at(static_cast<std::size_t>(index.row())));
+}
+
+void ListModel::Publish() {
+    if (!changed_) return;
+    changed_ = false;
+    const int count = static_cast<int>(std::min<std::size_t>(store_.size(), INT_MAX));
+    if (count == published_) {
+        if (count > 0) emit dataChanged(index(0), index(count - 1));  // keeps the scroll position
+        return;
+    }
+    beginResetModel();
+    published_ = count;
+    endResetModel();
+}
+
+DialogWindow::DialogWindow(CDialog& owner, const DialogTemplate& dialogTemplate)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                           Qt::MSWindowsFixedSizeDialogHint),
+      owner_(owner) {
+    setObjectName(QString("IDD_%1").arg(dialogTemplate.id));
+    setWindowTitle(ToQString(dialogTemplate.caption));
+    setAccessibleName(ToQString(dialogTemplate.caption));
+    QFont font = QApplication::font();
+    font.setPointSize(dialogTemplate.fontPointSize);
+    setFont(font);
+    CreateControls(dialogTemplate);
+}
+
+void DialogWindow::CreateControls(const DialogTemplate& t) {
+    // Dialog units: x in quarters of the font's average character width,
+    // y in eighths of its height.
+    const QFontMetrics metrics(font());
+    const int baseX = (metrics.horizontalAdvance(
+                           "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") + 26) / 52;
+    const int baseY = metrics.height();
+    const auto px = [&](int units, int base, int div) { return (units * base + div / 2) / div; };
+    setFixedSize(px(t.cx, baseX, 4), px(t.cy, baseY, 8));
+
+    std::vector<QWidget*> groupBoxes;
+    for (const ControlTemplate& c : t.controls) {
+        QWidget* widget = nullptr;
+        const DWORD type = c.style & BS_TYPEMASK;
+        switch (c.kind) {
+            case ControlKind::Edit: {
+                auto* edit = new NumberEdit(this);
+                const int id = c.id;
+                connect(edit, &QPlainTextEdit::textChanged, this,
+                        [this, id] { owner_.SendCommand(id, EN_CHANGE); });
+                widget = edit;
+                break;
+            }
+            case ControlKind::ListBox: {
+                auto* view = new QListView(this);
+                view->setModel(new ListModel(view));
+                view->setUniformItemSizes(true);
+                view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+                view->setSelectionMode(QAbstractItemView::SingleSelection);
+                view->setProperty("sorted", (c.style & LBS_SORT) != 0);
+                widget = view;
+                break;
+            }
+            case ControlKind::Static: {
+                auto* label = new QLabel(this);
+                label->setTextFormat(Qt::PlainText);  // user text is never markup
+                if (c.style & SS_SUNKEN) label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+                label->setAlignment(((c.style & SS_CENTER) ? Qt::AlignHCenter : Qt::AlignLeft) |
+                                    Qt::AlignVCenter);
+                widget = label;
+                break;
+            }
+            case ControlKind::Button: {
+                if (type == BS_GROUPBOX) {
+                    widget = new QGroupBox(this);
+                    groupBoxes.push_back(widget);
+                    break;
+                }
+                auto* button = new QPushButton(this);
+                const int id = c.id;
+                if (type == BS_AUTOCHECKBOX) {
+                    // A push-like check box toggles itself; Enter is never its own.
+                    button->setCheckable(true);
+                    button->setAutoDefault(false);
+                } else {
+                    button->setAutoDefault(true);
+                    button->setDefault(type == BS_DEFPUSHBUTTON);
+                }
+                button->setProperty("multiLine", (c.style & BS_MULTILINE) != 0);
+                connect(button, &QPushButton::clicked, this,
+                        [this, id] { owner_.SendCommand(id, BN_CLICKED); });
+                widget = button;
+                break;
+            }
+        }
+        widget->setProperty(kControlId, c.id);
+        widget->setObjectName(c.idName.empty() ? QString() : ToQString(c.idName));
+        widget->setFocusPolicy((c.style & WS_TABSTOP) ? Qt::StrongFocus : Qt::NoFocus);
+        SetControlText(widget, c.text);
+        widget->setAccessibleName(c.text.empty() ? ToQString(c.idName)
+                                                 : ToQString(c.text).remove('&').simplified());
+        widget->setGeometry(px(c.x, baseX, 4), px(c.y, baseY, 8), px(c.cx, baseX, 4),
+                            px(c.cy, baseY, 8));
+    }
+    // Frames stay behind the controls they surround.
+    for (QWidget* box : groupBoxes) box->lower();
+}
+
+QWidget* DialogWindow::Control(int id) const {
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QVariant value = child->property(kControlId);
+        if (value.isValid() && value.toInt() == id && id != -1) return child;
+    }
+    return nullptr;
+}
+
+void DialogWindow::reject() { owner_.OnCancel(); }
+
+void DialogWindow::paintEvent(QPaintEvent* event) {
+    currentPaint_ = event;
+    owner_.SendPaint();
+    currentPaint_ = nullptr;
+}
+
+void DialogWindow::PaintDefault() {
+    if (currentPaint_ != nullptr) QDialog::paintEvent(currentPaint_);
+}
+
+void DialogWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        owner_.SendCommand(ID_HELP, 0);
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

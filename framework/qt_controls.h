@@ -1,0 +1,69 @@
+#pragma once
+// Private to the framework: the Qt widgets behind the controls.
+
+#include <QAbstractListModel>
+#include <QDialog>
+#include <QPlainTextEdit>
+#include <QString>
+#include <string>
+#include <string_view>
+
+#include "list_store.h"
+
+class CDialog;
+struct DialogTemplate;
+
+QString ToQString(std::string_view text);
+std::string FromQString(const QString& text);
+
+// The whole text of a control as the program sees it, and setting it.
+std::string ControlText(const QWidget* widget);
+void SetControlText(QWidget* widget, std::string_view text);
+
+// The entry field: Enter goes to the dialog (its default button), Tab moves
+// the focus, and only the user's edits raise the change notification.
+class NumberEdit : public QPlainTextEdit {
+public:
+    explicit NumberEdit(QWidget* parent);
+    void SetTextQuietly(const QString& text);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// The list box's model: a view over a ListStore, told of changes in one go.
+class ListModel : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+    ListStore& store() { return store_; }
+    void MarkChanged() { changed_ = true; }
+    void Publish();
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+
+private:
+    ListStore store_;
+    int published_ = 0;
+    bool changed_ = false;
+};
+
+// The dialog's window: builds the template's controls and routes their
+// clicks and edits, Esc, the close box, F1 and painting to its CDialog.
+class DialogWindow : public QDialog {
+public:
+    DialogWindow(CDialog& owner, const DialogTemplate& dialogTemplate);
+    QWidget* Control(int id) const;
+    void PaintDefault();
+    void reject() override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void CreateControls(const DialogTemplate& dialogTemplate);
+
+    CDialog& owner_;
+    QPaintEvent* currentPaint_ = nullptr;
+};

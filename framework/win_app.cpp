@@ -1,0 +1,131 @@
+#include "win_app.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+
+#include "data_files.h"
+#include "modal_ui.h"
+#include "profile_ini.h"
+#include "qt_controls.h"
+#include "testing_hooks.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+CWinApp* g_app = nullptr;
+bool g_failPlatformInit = false;
+
+// $XDG_CONFIG_HOME when it is an absolute path, else ~/.config.
+fs::path ConfigFolder() {
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    if (xdg != nullptr && xdg[0] == '/') return xdg;
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && home[0] == '/') return fs::path(home) / ".config";
+    return {};
+}
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+}  // namespace
+
+void SimulatePlatformInitFailure(bool fail) { g_failPlatformInit = fail; }
+
+CWinApp* AfxGetApp() { return g_app; }
+
+BOOL AfxOleInit() {
+    if (g_failPlatformInit) return FALSE;
+    return QGuiApplication::instance() != nullptr && QGuiApplication::primaryScreen() != nullptr;
+}
+
+void AfxEnableControlContainer() {}
+
+CWinApp::CWinApp() { g_app = this; }
+
+CWinApp::~CWinApp() {
+    if (g_app == this) g_app = nullptr;
+}
+
+void CWinApp::SetNamesFromExecutable(const fs::path& executable) {
+    m_pszAppName = executable.stem().string();
+    const fs::path config = ConfigFolder();
+    m_pszProfileName = config.empty() ? fs::path() : config / (m_pszAppName + ".INI");
+    m_pszHelpFilePath = FindDataFile(m_pszAppName + ".html");
+}
+
+bool CWinApp::OnCmdMsg(UINT message, UINT code, int id) {
+    if (message == WM_COMMAND && code == BN_CLICKED && id == ID_HELP) {
+        OnHelp();
+        return true;
+    }
+    return false;
+}
+
+void CWinApp::OnHelp() {
+    if (m_pszHelpFilePath.empty()) m_pszHelpFilePath = FindDataFile(m_pszAppName + ".html");
+    if (m_pszHelpFilePath.empty()) {
+        AfxMessageBox("No help is installed for " + m_pszAppName + ".");
+    } else if (!GetModalUi().OpenDocument(m_pszHelpFilePath.string())) {
+        AfxMessageBox("The help page " + m_pszHelpFilePath.string() + " could not be opened.");
+    }
+}
+
+int CWinApp::GetProfileInt(std::string_view section, std::string_view entry, int defaultValue) {
+    if (m_pszProfileName.empty()) return defaultValue;
+    const auto content = ReadProfileFile(m_pszProfileName);
+    if (!content) return defaultValue;
+    const auto value = IniRead(*content, section, entry);
+    return value ? ParseLeadingInt(*value) : defaultValue;
+}
+
+BOOL CWinApp::WriteProfileInt(std::string_view section, std::string_view entry, int value) {
+    if (m_pszProfileName.empty()) return FALSE;
+    std::error_code ec;
+    auto content = ReadProfileFile(m_pszProfileName);
+    // A profile that exists but cannot be read is left alone rather than replaced.
+    if (!content && fs::exists(m_pszProfileName, ec)) return FALSE;
+    const std::string updated =
+        IniWrite(content.value_or(std::string()), section, entry, std::to_string(value));
+    return WriteProfileFile(m_pszProfileName, updated) ? TRUE : FALSE;
+}
+
+BOOL CWinApp::TakeSwitch(std::string_view name) {
+    for (auto it = arguments_.begin(); it != arguments_.end(); ++it) {
+        const std::string_view arg = *it;
+        if (arg.size() > 1 && (arg[0] == '-' || arg[0] == '/') &&
+            EqualsIgnoringCase(arg.substr(1), name)) {
+            arguments_.erase(it);
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
+
+BOOL CWinApp::RunEmbedded() { return TakeSwitch("Embedding"); }
+BOOL CWinApp::RunAutomated() { return TakeSwitch("Automation"); }
+
+int CWinApp::Run(int argc, char** argv) {
+    QApplication application(argc, argv);  // takes the platform's own arguments out
+    fs::path executable = ExecutablePath();
+    if (executable.empty() && argc > 0) executable = argv[0];
+    SetNamesFromExecutable(executable);
+    QApplication::setApplicationName(ToQString(m_pszAppName));
+
+    std::vector<std::string> arguments;
+    const QStringList all = QApplication::arguments();
+    for (qsizetype i = 1; i < all.size(); ++i) arguments.push_back(FromQString(all[i]));
+    SetArguments(std::move(arguments));
+
+    // A run without a window (server switches) ends at once: nothing would end it later.
+    InitInstance();
+    return 0;
+}

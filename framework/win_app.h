@@ -1,0 +1,57 @@
+#pragma once
+// CWinApp: the one application object. Start-up takes the application name
+// from the executable, creates the platform application and calls
+// InitInstance; the profile is an INI file named after the application.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "wnd.h"
+
+class QApplication;
+
+class CWinApp : public CCmdTarget {
+public:
+    CWinApp();
+    ~CWinApp() override;
+
+    // The program's start-up routine; FALSE ends the program.
+    virtual BOOL InitInstance() { return FALSE; }
+    bool OnCmdMsg(UINT message, UINT code, int id) override;  // ID_HELP -> OnHelp
+    void OnHelp();
+
+    // Reads an integer from the profile; default when the entry or file is missing.
+    int GetProfileInt(std::string_view section, std::string_view entry, int defaultValue);
+    // Writes value as decimal text; FALSE when the profile could not be written.
+    BOOL WriteProfileInt(std::string_view section, std::string_view entry, int value);
+
+    // Looks for "Embedding" / "Automation" after "-" or "/" and takes it out.
+    BOOL RunEmbedded();
+    BOOL RunAutomated();
+
+    // Names from the executable's path: application name, profile, help file.
+    void SetNamesFromExecutable(const std::filesystem::path& executable);
+    // The command-line arguments after the program name (platform ones removed).
+    void SetArguments(std::vector<std::string> arguments) { arguments_ = std::move(arguments); }
+
+    // Start-up: platform application, names, InitInstance. Returns the exit status.
+    int Run(int argc, char** argv);
+
+    std::string m_pszAppName;
+    std::filesystem::path m_pszProfileName;  // full path of the INI file
+    std::filesystem::path m_pszHelpFilePath;
+    CWnd* m_pMainWnd = nullptr;
+
+private:
+    BOOL TakeSwitch(std::string_view name);
+    std::vector<std::string> arguments_;
+};
+
+CWinApp* AfxGetApp();
+
+// Initialises the platform's services for the process; FALSE on failure.
+BOOL AfxOleInit();
+void AfxEnableControlContainer();

@@ -1,0 +1,73 @@
+#pragma once
+// The application icon IDI_APPICON: a small telephone keypad, 32 x 32 and
+// 16 x 16, in 16 colours (XPM text).
+
+// clang-format off
+inline const char* const kAppIcon32[] = {
+    "32 32 7 1",
+    ". c None",
+    "B c #2E5597",
+    "b c #1F3A68",
+    "g c #9AA5B1",
+    "k c #0B1A33",
+    "s c #7FD37F",
+    "w c #F2F2F2",
+    "................................",
+    ".....kkkkkkkkkkkkkkkkkkkkkk.....",
+    "....kbbbbbbbbbbbbbbbbbbbbbbk....",
+    "....kbBBBBBBBBBBBBBBBBBBBBbk....",
+    "....kbBBkkkkkkkkkkkkkkkkBBbk....",
+    "....kbBBksssssssssssssskBBbk....",
+    "....kbBBksssssssssssssskBBbk....",
+    "....kbBBksssssssssssssskBBbk....",
+    "....kbBBkkkkkkkkkkkkkkkkBBbk....",
+    "....kbBBBBBBBBBBBBBBBBBBBBbk....",
+    "....kbBBBBBBBBBBBBBBBBBBBBbk....",
+    "....kbBBwwwwgBwwwwgBwwwwgBbk....",
+    "....kbBBwwwwgBwwwwgBwwwwgBbk....",
+    "....kbBBwwwwgBwwwwgBwwwwgBbk....",
+    "....kbBBgggggBgggggBgggggBbk....",
+    "....kbBBBBBBBBBBBBBBBBBBBBbk....",
+    "....kbBBwwwwgBwwwwgBwwwwgBbk....",
+    "....kbBBwwwwgBwwwwgBwwwwgBbk....",
+    "....kbBBwwwwgBwwwwgBwwwwgBbk....",
+    "....kbBBgggggBgggggBgggggBbk....",
+    "....kbBBBBBBBBBBBBBBBBBBBBbk....",
+    "....kbBBwwwwgBwwwwgBwwwwgBbk....",
+    "....kbBBwwwwgBwwwwgBwwwwgBbk....",
+    "....kbBBwwwwgBwwwwgBwwwwgBbk....",
+    "....kbBBgggggBgggggBgggggBbk....",
+    "....kbBBBBBBBBBBBBBBBBBBBBbk....",
+    "....kbBBwwwwgBwwwwgBwwwwgBbk....",
+    "....kbBBwwwwgBwwwwgBwwwwgBbk....",
+    "....kbBBwwwwgBwwwwgBwwwwgBbk....",
+    "....kbbbgggggbgggggbgggggbbk....",
+    ".....kkkkkkkkkkkkkkkkkkkkkk.....",
+    "................................"
+};
+
+inline const char* const kAppIcon16[] = {
+    "16 16 5 1",
+    ". c None",
+    "B c #2E5597",
+    "k c #0B1A33",
+    "s c #7FD37F",
+    "w c #F2F2F2",
+    "...kkkkkkkkkk...",
+    "..kBBBBBBBBBBk..",
+    "..kBssssssssBk..",
+    "..kBssssssssBk..",
+    "..kBBBBBBBBBBk..",
+    "..kBwwBwwBwwBk..",
+    "..kBwwBwwBwwBk..",
+    "..kBBBBBBBBBBk..",
+    "..kBwwBwwBwwBk..",
+    "..kBwwBwwBwwBk..",
+    "..kBBBBBBBBBBk..",
+    "..kBwwBwwBwwBk..",
+    "..kBwwBwwBwwBk..",
+    "..kBBBBBBBBBBk..",
+    "..kBwwBwwBwwBk..",
+    "...kwwkwwkwwk..."
+};
+// clang-format on
