@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <ostream>
@@ -126,6 +127,23 @@ TEST(AtomicFile, OpenFailsForAMissingFolderOrAFolderTarget) {
     EXPECT_TRUE(fs::is_empty(folder / "sub"));
 }
 
+TEST(AtomicFile, OpenFailsForAReadOnlyTargetOrFolder) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root may write anything";
+    TempFolder folder;
+    const fs::path target = folder / "results.txt";
+    WriteFile(target, "old");
+    fs::permissions(target, fs::perms(0444));
+    EXPECT_FALSE(AtomicFile(target).Open());
+    EXPECT_EQ(ReadFile(target), "old");
+
+    fs::create_directory(folder / "locked");
+    fs::permissions(folder / "locked", fs::perms(0555));
+    EXPECT_FALSE(AtomicFile(folder / "locked" / "results.txt").Open());
+    EXPECT_TRUE(fs::is_empty(folder / "locked"));
+    fs::permissions(folder / "locked", fs::perms(0755));  // so the folder can be removed
+    EXPECT_EQ(folder.Names(), (Names{"locked", "results.txt"}));
+}
+
 TEST(AtomicFile, KeepsAnExistingTargetsPermissions) {
     for (auto perms : {fs::perms(0600), fs::perms(0640), fs::perms(0755)}) {
         SCOPED_TRACE(static_cast<int>(perms));
@@ -162,6 +180,39 @@ TEST(AtomicFile, WritesThroughASymlinkToTheFileItNames) {
         EXPECT_EQ(testing_support::ListFolder(folder / "real"), Names{"results.txt"});
         fs::remove(link);
     }
+}
+
+// Disabled: fails. A dangling link is replaced by a regular file instead of
+// the file it names being created.
+TEST(AtomicFile, DISABLED_WritesThroughADanglingSymlink) {
+    TempFolder folder;
+    const fs::path link = folder / "link.txt";
+    fs::create_symlink("missing.txt", link);
+
+    AtomicFile file(link);
+    ASSERT_TRUE(file.Open());
+    ASSERT_TRUE(WriteAndCommit(file, "new"));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(ReadFile(folder / "missing.txt"), "new");
+    EXPECT_EQ(folder.Names(), (Names{"link.txt", "missing.txt"}));
+}
+
+// Disabled: fails. An empty path opens, the temporary goes to the current
+// folder and only the rename at Commit fails.
+TEST(AtomicFile, DISABLED_OpenFailsForAnEmptyPath) {
+    TempFolder folder;
+    const fs::path previous = fs::current_path();
+    fs::current_path(folder.Path());
+    bool opened = true;
+    Names during;
+    {
+        AtomicFile file("");
+        opened = file.Open();
+        during = folder.Names();
+    }
+    fs::current_path(previous);
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(during, Names{});
 }
 
 TEST(AtomicFile, TargetWithoutAFolderIsInTheCurrentFolder) {

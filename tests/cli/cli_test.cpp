@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "run_cli.h"
+#include "temp_folder.h"
+#include "word_generator.h"
+
+namespace tallamor {
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::ReadFile;
+using testing_support::RunCli;
+using testing_support::RunOptions;
+using testing_support::RunResult;
+using testing_support::TempFolder;
+using testing_support::WriteFile;
+using Args = std::vector<std::string>;
+
+std::string Describe(const Args& args) {
+    return testing::PrintToString(args);
+}
+
+std::string EngineLines(std::string_view number, bool upper) {
+    const GeneratedWords generated = GenerateWords(number);
+    std::string lines;
+    for (std::string_view w : generated.words) {
+        lines += FinishWord(w, upper, generated.dashPosition) + "\n";
+    }
+    return lines;
+}
+
+TEST(Cli, PrintsResultsOnePerLine) {
+    struct Case {
+        Args args;
+        std::string out;
+    };
+    const Case cases[] = {
+        {{"words", "23"}, "ad\nae\naf\nbd\nbe\nbf\ncd\nce\ncf\n"},
+        {{"words", "--upper", "23"}, "AD\nAE\nAF\nBD\nBE\nBF\nCD\nCE\nCF\n"},
+        {{"words", "--upper", "2-"}, "A-\nB-\nC-\n"},
+        {{"words", "0"}, "0\n"},
+        {{"words", "1-800-2"},
+         "1t00a-\n1t00b-\n1t00c-\n1u00a-\n1u00b-\n1u00c-\n1v00a-\n1v00b-\n1v00c-\n"},
+        {{"words", "--", "-2"}, "-a\n-b\n-c\n"},  // `--` ends the options
+        {{"words", "555-1234"}, EngineLines("555-1234", false)},
+        {{"words", "--upper", "9-87654321-0"}, EngineLines("9-87654321-0", true)},
+        {{"words", "--count", "555-1234"}, "729\n"},
+        {{"words", "--count", "0-1"}, "1\n"},
+        {{"words", "--count", "--upper", std::string(40, '2')}, "12157665459056928801\n"},
+        {{"number", "Hello", "call-me", "1-800-KEYPAD", "a b", "qz"},
+         "43556\n2255-63\n18005-39723\n22\n\n"},
+        {{"number", "--", "-a", "x--y"}, "-2\n99-\n"},
+        {{"--version"}, "1.0.0.1\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Describe(c.args));
+        const RunResult run = RunCli(c.args);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(run.out, c.out);
+    }
+}
+
+TEST(Cli, NumberConvertsEachInputLineWithoutArguments) {
+    struct Case {
+        std::string input;
+        std::string out;
+    };
+    const Case cases[] = {
+        {"Hello\ncall-me\r\nqz\n1-800-KEYPAD", "43556\n2255-63\n\n18005-39723\n"},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.input));
+        const RunResult run = RunCli({"number"}, RunOptions{c.input});
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(run.out, c.out);
+    }
+}
+
+TEST(Cli, RejectsBadInputOnStandardErrorOnly) {
+    struct Case {
+        Args args;
+        std::string err;  // the exact message; empty: usage text, any wording
+    };
+    const std::string notNumbers = "Just input numbers if you want to generate words.\n";
+    const Case cases[] = {
+        {{"words", ""}, "Nothing to do!\n"},
+        {{"words", "--", "---"}, "Nothing to do!\n"},
+        {{"words", "--count", "-"}, "Nothing to do!\n"},
+        {{"words", "555 1234"}, notNumbers},
+        {{"words", "555-1234 "}, notNumbers},
+        {{"words", "--count", "5a"}, notNumbers},
+        {{"words", "--upper", "(555)"}, notNumbers},
+        {{}, ""},                          // no subcommand
+        {{"dial", "23"}, ""},              // unknown subcommand
+        {{"words"}, ""},                   // no NUMBER
+        {{"words", "--bogus", "23"}, ""},  // unknown option
+        {{"words", "23", "45"}, ""},       // one NUMBER only
+        {{"words", "--count", "--save", "x.txt", "23"}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Describe(c.args));
+        const RunResult run = RunCli(c.args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        if (c.err.empty()) {
+            EXPECT_NE(run.err, "");
+        } else {
+            EXPECT_EQ(run.err, c.err);
+        }
+    }
+}
+
+TEST(Cli, SaveWritesTheResultsFileOverAnExistingOne) {
+    struct Case {
+        Args options;
+        std::string number;
+        std::string file;
+    };
+    const Case cases[] = {
+        {{},
+         "23",
+         "Created by Tallamor - Orlenby\r\n\r\nNumber/Word = 23\r\n\r\nPermutations: 9\r\n\r\n"
+         "ad\r\nae\r\naf\r\nbd\r\nbe\r\nbf\r\ncd\r\nce\r\ncf\r\n"},
+        {{"--upper"},
+         "2-",
+         "Created by Tallamor - Orlenby\r\n\r\nNumber/Word = 2-\r\n\r\nPermutations: 3\r\n\r\n"
+         "A-\r\nB-\r\nC-\r\n"},
+        {{},
+         "0",
+         "Created by Tallamor - Orlenby\r\n\r\nNumber/Word = 0\r\n\r\nPermutations: 1\r\n\r\n"
+         "0\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        TempFolder folder;
+        const fs::path target = folder / "results.txt";
+        WriteFile(target, "an older results file\r\n");
+        Args args = {"words", "--save", target.string()};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        args.push_back(c.number);
+
+        const RunResult run = RunCli(args);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(ReadFile(target), c.file);
+        EXPECT_EQ(folder.Names(), std::set<std::string>{"results.txt"});
+    }
+}
+
+TEST(Cli, SaveToAMissingFolderFailsAndCreatesNothing) {
+    TempFolder folder;
+    const std::string target = (folder / "missing" / "results.txt").string();
+    const RunResult run = RunCli({"words", "--save", target, "23"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find(target), std::string::npos) << run.err;
+    EXPECT_TRUE(folder.Names().empty());
+}
+
+TEST(Cli, SaveOnAFullDiskKeepsTheOldFile) {
+    TempFolder folder;
+    const fs::path target = folder / "results.txt";
+    WriteFile(target, "an older results file\r\n");
+    // 2187 words of 9 bytes each: far beyond what the limit lets through.
+    RunOptions fullDisk;
+    fullDisk.fileSizeLimit = 4096;
+    const RunResult run = RunCli({"words", "--save", target.string(), "2222222"}, fullDisk);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find(target.string()), std::string::npos) << run.err;
+    EXPECT_EQ(ReadFile(target), "an older results file\r\n");
+    EXPECT_EQ(folder.Names(), std::set<std::string>{"results.txt"});
+}
+
+TEST(Cli, ClosedOutputPipeEndsQuietly) {
+    // 3^14 words, far more than the pipe holds: the reader goes away first.
+    RunOptions headOne;
+    headOne.closeOutputAfterFirstLine = true;
+    const RunResult run = RunCli({"words", "22222222222222"}, headOne);
+    EXPECT_FALSE(run.timedOut);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out.substr(0, 15), "aaaaaaaaaaaaaa\n");
+}
+
+}  // namespace
+}  // namespace tallamor
