@@ -64,15 +64,19 @@ void WordList::reserve(std::size_t count, std::size_t width) {
     if (count * width > capacity_) reallocate(count * width);
 }
 
-char* WordList::growSlow(std::size_t width) {
+void WordList::pushBackSlow(std::string_view prefix, std::string_view rest) {
+    const std::size_t width = prefix.size() + rest.size();
     if (count_ != 0) CheckWidth(width, width_);
+    // The word is taken aside first: rest may point into the buffer that
+    // growing replaces.
+    std::string word;
+    word.reserve(width);
+    word.append(prefix).append(rest);
     if (width > kMaxBytes - size_) throw std::length_error("WordList: too many words");
     if (size_ + width > capacity_) reallocate(std::max(size_ + width, 2 * capacity_));
     width_ = width;
-    char* out = chars_.get() + size_;
-    size_ += width;
-    ++count_;
-    return out;
+    char* out = claim(width);
+    if (width > 0) std::memcpy(out, word.data(), width);
 }
 
 void WordList::append(WordList&& other) {
@@ -89,7 +93,7 @@ void WordList::append(WordList&& other) {
         const std::size_t addBytes = other.size_;
         const std::size_t addCount = other.count_;
         if (size_ + addBytes > capacity_) reallocate(std::max(size_ + addBytes, 2 * capacity_));
-        std::memcpy(chars_.get() + size_, other.chars_.get(), addBytes);
+        if (addBytes > 0) std::memcpy(chars_.get() + size_, other.chars_.get(), addBytes);
         size_ += addBytes;
         count_ += addCount;
     }

@@ -52,18 +52,20 @@ class WordList {
     const_iterator end() const;
 
   private:
-    // Room for one more word of the given width, checked against the list's
-    // width; the fast path is inline since generation calls it once a word.
-    char* grow(std::size_t width) {
-        if (count_ != 0 && width == width_ && size_ + width <= capacity_) {
-            char* out = chars_.get() + size_;
-            size_ += width;
-            ++count_;
-            return out;
-        }
-        return growSlow(width);
+    // True when a word of this width goes in without growing the buffer.
+    bool fits(std::size_t width) const {
+        return count_ != 0 && width == width_ && size_ + width <= capacity_;
     }
-    char* growSlow(std::size_t width);
+    // Takes room for one word that fits.
+    char* claim(std::size_t width) {
+        char* out = chars_.get() + size_;
+        size_ += width;
+        ++count_;
+        return out;
+    }
+    // Appends prefix followed by rest when the word does not fit (first word,
+    // another width, or a full buffer); rest may point into this list.
+    void pushBackSlow(std::string_view prefix, std::string_view rest);
     void reallocate(std::size_t capacity);
 
     // Words back to back in chars_[0, size_); the bytes up to capacity_ are
@@ -75,15 +77,43 @@ class WordList {
     std::size_t count_ = 0;
 };
 
+namespace detail {
+
+// Copies n bytes; words are short, and two overlapping fixed-size copies
+// beat a call to memcpy for every one of millions of them.
+inline void CopyWord(char* out, const char* in, std::size_t n) {
+    if (n >= 8 && n <= 16) {
+        char head[8], tail[8];
+        std::memcpy(head, in, 8);
+        std::memcpy(tail, in + n - 8, 8);
+        std::memcpy(out, head, 8);
+        std::memcpy(out + n - 8, tail, 8);
+    } else if (n >= 4 && n < 8) {
+        char head[4], tail[4];
+        std::memcpy(head, in, 4);
+        std::memcpy(tail, in + n - 4, 4);
+        std::memcpy(out, head, 4);
+        std::memcpy(out + n - 4, tail, 4);
+    } else if (n > 16) {
+        std::memcpy(out, in, n);
+    } else {
+        for (std::size_t i = 0; i < n; ++i) out[i] = in[i];
+    }
+}
+
+}  // namespace detail
+
+// The fast paths are inline since generation calls them once a word.
 inline void WordList::push_back(std::string_view word) {
-    char* out = grow(word.size());
-    if (!word.empty()) std::memcpy(out, word.data(), word.size());
+    if (!fits(word.size())) return pushBackSlow({}, word);
+    detail::CopyWord(claim(word.size()), word.data(), word.size());
 }
 
 inline void WordList::push_back(char first, std::string_view rest) {
-    char* out = grow(rest.size() + 1);
+    if (!fits(rest.size() + 1)) return pushBackSlow({&first, 1}, rest);
+    char* out = claim(rest.size() + 1);
     out[0] = first;
-    if (!rest.empty()) std::memcpy(out + 1, rest.data(), rest.size());
+    detail::CopyWord(out + 1, rest.data(), rest.size());
 }
 
 class WordList::const_iterator {
