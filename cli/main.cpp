@@ -86,9 +86,9 @@ int SaveWords(const std::string& number, bool upper, const std::string& path) {
     try {
         WriteResultsFile(out, number, {entries, [&](std::size_t) { return cursor.NextLine(); }});
     } catch (const WriteError&) {
-        return Fail("Disk full while accessing " + path + ".", kWriteFailed);
+        return Fail("Failed to write " + path, kWriteFailed);
     }
-    if (!file.Commit()) return Fail("Disk full while accessing " + path + ".", kWriteFailed);
+    if (!file.Commit()) return Fail("Failed to write " + path, kWriteFailed);
     return 0;
 }
 

@@ -14,10 +14,13 @@ AtomicFile::~AtomicFile() { Discard(); }
 
 bool AtomicFile::Open() {
     std::error_code ec;
-    // Write through a link to the file it names rather than replacing the link.
-    if (fs::is_symlink(target_, ec)) {
-        fs::path resolved = fs::weakly_canonical(target_, ec);
-        if (!ec) target_ = resolved;
+    if (target_.empty() || !target_.has_filename()) return false;
+    // Write through a link to the file it names (even one not made yet)
+    // rather than replacing the link.
+    for (int hops = 0; hops < 40 && fs::is_symlink(target_, ec); ++hops) {
+        const fs::path link = fs::read_symlink(target_, ec);
+        if (ec) return false;
+        target_ = link.is_absolute() ? link : target_.parent_path() / link;
     }
     const auto status = fs::status(target_, ec);
     if (fs::exists(status)) {

@@ -13,6 +13,13 @@ CDialog::CDialog(const DialogTemplate& dialogTemplate, CWnd*) : template_(dialog
 CDialog::~CDialog() = default;
 
 int CDialog::DoModal() {
+    if (!Create()) return -1;
+    const int result = window_->exec();
+    DestroyWindow();
+    return result;
+}
+
+BOOL CDialog::Create() {
     window_ = std::make_unique<DialogWindow>(*this, template_);
     Attach(window_.get());
     items_.clear();
@@ -32,14 +39,16 @@ int CDialog::DoModal() {
             }
         }
     }
-    const int result = window_->exec();
+    window_->show();
+    return TRUE;
+}
 
+void CDialog::DestroyWindow() {
     for (CWnd* control : attached_) control->Attach(nullptr);
     attached_.clear();
     items_.clear();
     Attach(nullptr);
     window_.reset();
-    return result;
 }
 
 void CDialog::EndDialog(int result) {

@@ -18,8 +18,12 @@ public:
     ~CDialog() override;
 
     // Creates the window, runs OnInitDialog and the modal loop; returns the
-    // value given to EndDialog.
+    // value given to EndDialog. The window is gone when it returns.
     virtual int DoModal();
+    // Creates and shows the window without a modal loop (OnInitDialog runs).
+    BOOL Create();
+    // Destroys the window; the attached control wrappers let go of it.
+    void DestroyWindow();
     void EndDialog(int result);
 
     virtual BOOL OnInitDialog();  // exchange out; TRUE gives focus to the first tab stop

@@ -184,7 +184,7 @@ TEST(AtomicFile, WritesThroughASymlinkToTheFileItNames) {
 
 // Disabled: fails. A dangling link is replaced by a regular file instead of
 // the file it names being created.
-TEST(AtomicFile, DISABLED_WritesThroughADanglingSymlink) {
+TEST(AtomicFile, WritesThroughADanglingSymlink) {
     TempFolder folder;
     const fs::path link = folder / "link.txt";
     fs::create_symlink("missing.txt", link);
@@ -199,7 +199,7 @@ TEST(AtomicFile, DISABLED_WritesThroughADanglingSymlink) {
 
 // Disabled: fails. An empty path opens, the temporary goes to the current
 // folder and only the rename at Commit fails.
-TEST(AtomicFile, DISABLED_OpenFailsForAnEmptyPath) {
+TEST(AtomicFile, OpenFailsForAnEmptyPath) {
     TempFolder folder;
     const fs::path previous = fs::current_path();
     fs::current_path(folder.Path());
