@@ -65,7 +65,10 @@ private:
 };
 
 std::vector<char> MakeBlockBuffer(std::string_view number) {
-    constexpr std::size_t kBlockBytes = 4 << 20;
+    // Blocks of a third of this up to all of it stay in the CPU cache while
+    // the kernel copies them into a file: 4 MiB blocks made writing a file
+    // three to five times slower.
+    constexpr std::size_t kBlockBytes = 1 << 20;
     return std::vector<char>(std::max(kBlockBytes, 4 * WordStream::LineLength(number)));
 }
 
