@@ -17,6 +17,8 @@
 #include <string_view>
 #include <vector>
 
+#include <unistd.h>
+
 #include "keypad_engine.h"
 
 namespace {
@@ -92,7 +94,8 @@ bool ResetPeakMemory() {
 
 double g_peakListBytes = -1;
 
-// One run only: the figure of interest is the peak, not the time.
+// One run only, even with --benchmark_repetitions: the figure of interest is
+// the peak, not the time.
 void BM_GenerateWordsPeakMemory(benchmark::State& state, std::string_view number) {
     const bool reset = ResetPeakMemory();
     const double before = StatusBytes("VmRSS");
@@ -105,7 +108,7 @@ void BM_GenerateWordsPeakMemory(benchmark::State& state, std::string_view number
     const double peak = StatusBytes("VmHWM");
     if (!reset) state.SkipWithError("cannot reset the peak memory figure (/proc/self/clear_refs)");
     if (words != WordCount(number)) state.SkipWithError("wrong number of words");
-    g_peakListBytes = peak - before;
+    g_peakListBytes = std::max(g_peakListBytes, peak - before);
     state.counters["peak_MB"] = (peak - before) / 1e6;
     state.counters["list_MB"] = static_cast<double>(words * number.size()) / 1e6;
     state.counters["peak_per_word"] = (peak - before) / static_cast<double>(words);
@@ -119,18 +122,29 @@ BENCHMARK_CAPTURE(BM_WordStream, 10, kNumber10)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_WordStream, 13, kNumber13)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_GenerateWordsPeakMemory, 15, kNumber15)
     ->Iterations(1)
+    ->Repetitions(1)
     ->Unit(benchmark::kMillisecond);
 
-// The console table, plus the real time of every run kept by name so the
+// The console table, plus the CPU time of every run kept by name so the
 // goals can be checked once all runs are done.
 class GoalReporter : public benchmark::ConsoleReporter {
   public:
+    // Colours only on a terminal, so the table can be saved as plain text.
+    GoalReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-                times_[run.run_name.str()].push_back(
-                    run.GetAdjustedRealTime() * benchmark::GetTimeUnitMultiplier(run.time_unit));
+            if (run.error_occurred) continue;
+            // CPU time: every case runs on one thread, and unlike the wall
+            // clock it does not count the time other processes had the CPU.
+            // GetTimeUnitMultiplier is units per second.
+            const double seconds =
+                run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            if (run.run_type == Run::RT_Iteration) {
+                times_[run.run_name.str()].push_back(seconds);
+            } else if (run.aggregate_name == "median") {
+                medians_[run.run_name.str()] = seconds;
             }
         }
     }
@@ -143,9 +157,9 @@ class GoalReporter : public benchmark::ConsoleReporter {
         const double stream = Median("BM_WordStream/13");
         if (list > 0 && stream > 0) {
             const double ratio = list / stream;
-            out << "GenerateWords / WordStream on 13 letter digits: " << ratio
-                << "x (goal: at most " << kListToStreamGoal << "x) "
-                << (ratio <= kListToStreamGoal ? "MET" : "MISSED") << '\n';
+            out << "GenerateWords " << list * 1e3 << " ms / WordStream " << stream * 1e3
+                << " ms on 13 letter digits: " << ratio << "x (goal: at most " << kListToStreamGoal
+                << "x) " << (ratio <= kListToStreamGoal ? "MET" : "MISSED") << '\n';
         }
         if (g_peakListBytes >= 0) {
             out << "GenerateWords peak memory on 15 letter digits: " << g_peakListBytes / 1e6
@@ -155,7 +169,10 @@ class GoalReporter : public benchmark::ConsoleReporter {
     }
 
   private:
-    double Median(const std::string& name) {
+    // The median of the repetitions, from the library's own aggregate when
+    // it reported one.
+    double Median(const std::string& name) const {
+        if (auto m = medians_.find(name); m != medians_.end()) return m->second;
         auto it = times_.find(name);
         if (it == times_.end() || it->second.empty()) return 0;
         std::vector<double> t = it->second;
@@ -164,6 +181,7 @@ class GoalReporter : public benchmark::ConsoleReporter {
     }
 
     std::map<std::string, std::vector<double>> times_;
+    std::map<std::string, double> medians_;
 };
 
 }  // namespace
