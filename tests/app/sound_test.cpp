@@ -1,0 +1,94 @@
+// The SDL player end to end: a tone really reaches the audio device. SDL's
+// disk driver stands in for a sound card and writes the device's samples to
+// a file, in real time; the tones are beside this executable.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "sound.h"
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+namespace {
+
+class SdlSoundTest : public ::testing::Test {
+  protected:
+    // SDL reads these when the player opens its device at the first sound.
+    static void SetUpTestSuite() {
+        std::random_device random;
+        output_ = fs::temp_directory_path() / ("tallamor-audio-" + std::to_string(random()));
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", output_.c_str(), 1);
+        // 200 ms per 512-sample buffer: a tone takes over a second to play
+        // out, so a blocking call would show.
+        setenv("SDL_DISKAUDIODELAY", "200", 1);
+        SetSoundPlayer(nullptr);
+    }
+    static void TearDownTestSuite() {
+        std::error_code ec;
+        fs::remove(output_, ec);
+    }
+
+    static std::uintmax_t OutputSize() {
+        std::error_code ec;
+        const auto size = fs::file_size(output_, ec);
+        return ec ? 0 : size;
+    }
+
+    // The largest sample magnitude written from byte offset on (16-bit mono).
+    static int Loudest(std::uintmax_t offset) {
+        std::ifstream in(output_, std::ios::binary);
+        in.seekg(static_cast<std::streamoff>(offset));
+        int loudest = 0;
+        std::int16_t sample = 0;
+        while (in.read(reinterpret_cast<char*>(&sample), sizeof sample)) {
+            loudest = std::max(loudest, std::abs(static_cast<int>(sample)));
+        }
+        return loudest;
+    }
+
+    // Plays name and returns how long the call took.
+    static std::chrono::steady_clock::duration TimedPlay(const char* name) {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(sndPlaySound(name, SND_ASYNC), TRUE);
+        return std::chrono::steady_clock::now() - start;
+    }
+
+    static fs::path output_;
+};
+
+fs::path SdlSoundTest::output_;
+
+// Listed first: in one process it must run before a tone has played.
+TEST_F(SdlSoundTest, MissingFilePlaysNothingAndReturnsAtOnce) {
+    const std::uintmax_t offset = OutputSize();
+    EXPECT_LT(TimedPlay("no-such-tone.wav"), 1s);
+    // The device writes silence meanwhile; wait for a few buffers of it.
+    for (auto waited = 0ms; waited < 3s && OutputSize() < offset + 8192; waited += 50ms) {
+        std::this_thread::sleep_for(50ms);
+    }
+    EXPECT_LE(Loudest(offset), 1000);
+}
+
+TEST_F(SdlSoundTest, ToneReachesTheDeviceWithoutBlocking) {
+    const std::uintmax_t offset = OutputSize();
+    EXPECT_LT(TimedPlay("phone2.wav"), 1s);
+    int loudest = 0;
+    for (auto waited = 0ms; waited < 3s && loudest <= 1000; waited += 50ms) {
+        std::this_thread::sleep_for(50ms);
+        loudest = Loudest(offset);
+    }
+    EXPECT_GT(loudest, 1000) << "no tone in " << output_ << " after byte " << offset;
+}
+
+}  // namespace
