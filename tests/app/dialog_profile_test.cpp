@@ -1,0 +1,189 @@
+// The three options in the profile: read when the dialog opens, written only
+// by Exit, with every other byte of the file kept.
+
+#include <QDialog>
+
+#include "dialog_fixture.h"
+#include "profile_ini.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Options {
+    int tones, upper, clearNumber;
+    bool operator==(const Options&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Options& o) {
+    return out << "{" << o.tones << ", " << o.upper << ", " << o.clearNumber << "}";
+}
+
+class ProfileTest : public DialogTest {
+  protected:
+    Options Boxes() const {
+        return {Button("IDC_TOUCHTONES")->isChecked(), Button("IDC_UPPERCASE")->isChecked(),
+                Button("IDC_CLEARNUMBER")->isChecked()};
+    }
+    Options Fields() const { return {dlg->m_bTouchTones, dlg->m_bUpperCase, dlg->m_bClearNumber}; }
+    Options Stored() const {
+        const std::string text = ReadFile(ProfilePath());
+        const auto value = [&](const char* section, const char* entry) {
+            const auto stored = IniRead(text, section, entry);
+            return stored ? ParseLeadingInt(*stored) : -100;
+        };
+        return {value("Touch Tones", "Play"), value("Results", "Upper Case"),
+                value("Results", "Clear Number")};
+    }
+    void ClickAllOptions() {
+        Click("IDC_TOUCHTONES");
+        Click("IDC_UPPERCASE");
+        Click("IDC_CLEARNUMBER");
+    }
+    // Whether the dialog ended as a cancelled one once posted messages ran.
+    void ExpectClosed() {
+        QApplication::processEvents();
+        EXPECT_FALSE(Window()->isVisible());
+        EXPECT_EQ(static_cast<QDialog*>(Window())->result(), IDCANCEL);
+    }
+};
+
+struct LoadCase {
+    const char* name;
+    std::string profile;
+    Options expected;  // boxes and fields alike
+};
+
+TEST_F(ProfileTest, OpeningShowsTheStoredOptions) {
+    const LoadCase cases[] = {
+        {"only Touch Tones stored", "[Touch Tones]\nPlay=0\n", {0, 1, 0}},
+        {"all stored",
+         "[Touch Tones]\nPlay=0\n[Results]\nUpper Case=0\nClear Number=1\n",
+         {0, 0, 1}},
+        {"names in other case",
+         "[TOUCH TONES]\nplay=0\n[results]\nUPPER CASE=0\nclear number=1\n",
+         {0, 0, 1}},
+        {"blanks and CRLF", "  [ Results ]  \r\n  Clear Number  =  1  \r\n", {1, 1, 1}},
+        {"out of range values",
+         "[Touch Tones]\nPlay=5\n[Results]\nUpper Case=-1\nClear Number=7\n",
+         {0, 0, 0}},
+        {"no number", "[Touch Tones]\nPlay=yes\n", {0, 1, 0}},
+        {"empty file", "", {1, 1, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteProfile(c.profile);
+        OpenDialog();
+        EXPECT_EQ(Boxes(), c.expected);
+        EXPECT_EQ(Fields(), c.expected);
+        EXPECT_TRUE(ui.boxes.empty());
+        CloseDialog();
+        EXPECT_EQ(ReadFile(ProfilePath()), c.profile);
+    }
+}
+
+TEST_F(ProfileTest, ExitWritesTheOptionsAndClosesTheDialog) {
+    OpenDialog();
+    Click("IDC_TOUCHTONES");
+    Click("IDC_UPPERCASE");
+    Click("IDC_EXIT");
+    EXPECT_TRUE(Window()->isVisible());  // the close is posted
+    ExpectClosed();
+    EXPECT_EQ(ReadFile(ProfilePath()),
+              "[Touch Tones]\nPlay=0\n[Results]\nUpper Case=0\nClear Number=0\n");
+    CloseDialog();
+
+    OpenDialog();
+    EXPECT_EQ(Boxes(), (Options{0, 0, 0}));
+    ClickAllOptions();
+    Click("IDC_EXIT");
+    ExpectClosed();
+    EXPECT_EQ(Stored(), (Options{1, 1, 1}));
+    CloseDialog();
+
+    OpenDialog();
+    EXPECT_EQ(Boxes(), (Options{1, 1, 1}));
+    EXPECT_TRUE(ui.boxes.empty());
+}
+
+TEST_F(ProfileTest, EscapeAndTheCloseBoxWriteNothing) {
+    const std::string existing = "; mine\n[Touch Tones]\nPlay=1\n";
+    for (const bool haveProfile : {false, true}) {
+        for (const bool escape : {true, false}) {
+            SCOPED_TRACE(std::string(haveProfile ? "profile, " : "no profile, ") +
+                         (escape ? "Escape" : "close box"));
+            std::error_code ec;
+            fs::remove(ProfilePath(), ec);
+            if (haveProfile) WriteProfile(existing);
+            OpenDialog();
+            ClickAllOptions();
+            if (escape) {
+                QTest::keyClick(Window(), Qt::Key_Escape);
+            } else {
+                Window()->close();
+            }
+            ExpectClosed();
+            if (haveProfile) {
+                EXPECT_EQ(ReadFile(ProfilePath()), existing);
+            } else {
+                EXPECT_FALSE(fs::exists(ProfilePath()));
+            }
+            CloseDialog();
+        }
+    }
+}
+
+struct KeepCase {
+    const char* name;
+    std::string before;
+    std::string after;  // after Exit with the options as read
+};
+
+TEST_F(ProfileTest, ExitKeepsEverythingElseInTheFile) {
+    const KeepCase cases[] = {
+        {"comments, other sections, odd spacing, CRLF",
+         "; Tallamor settings\r\n[Window]\r\nLeft = 10\r\n\r\n[touch tones]\r\n  PLAY  =  0 \r\n"
+         "\r\n[Results]\r\nupper case=1\r\n; end\r\n",
+         "; Tallamor settings\r\n[Window]\r\nLeft = 10\r\n\r\n[touch tones]\r\nPlay=0\r\n"
+         "\r\n[Results]\r\nUpper Case=1\r\n; end\r\nClear Number=0\r\n"},
+        {"other section only, no final line end", "[Other]\nkey = value",
+         "[Other]\nkey = value\n[Touch Tones]\nPlay=1\n[Results]\nUpper Case=1\nClear Number=0\n"},
+        {"entries as written", "[Touch Tones]\nPlay=1\n\n[Results]\nUpper Case=0\nClear Number=1\n",
+         "[Touch Tones]\nPlay=1\n\n[Results]\nUpper Case=0\nClear Number=1\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteProfile(c.before);
+        OpenDialog();
+        Click("IDC_EXIT");
+        ExpectClosed();
+        EXPECT_EQ(ReadFile(ProfilePath()), c.after);
+        CloseDialog();
+    }
+}
+
+TEST_F(ProfileTest, UnwritableProfileStillCloses) {
+    // A folder under a regular file cannot be created.
+    std::ofstream(Folder() / "plain") << "x";
+    setenv("XDG_CONFIG_HOME", (Folder() / "plain" / "config").c_str(), 1);
+    AfxGetApp()->SetNamesFromExecutable("/opt/tallamor/bin/tallamor");
+    OpenDialog();
+    EXPECT_EQ(Boxes(), (Options{1, 1, 0}));
+    ClickAllOptions();
+    Click("IDC_EXIT");
+    ExpectClosed();
+    EXPECT_EQ(ReadFile(Folder() / "plain"), "x");
+}
+
+TEST_F(ProfileTest, ProfileThatIsAFolderIsLeftAlone) {
+    fs::create_directory(ProfilePath());
+    OpenDialog();
+    EXPECT_EQ(Boxes(), (Options{1, 1, 0}));
+    ClickAllOptions();
+    Click("IDC_EXIT");
+    ExpectClosed();
+    EXPECT_TRUE(fs::is_directory(ProfilePath()));
+    EXPECT_TRUE(fs::is_empty(ProfilePath()));
+}
+
+}  // namespace
