@@ -1,5 +1,7 @@
 // Words and Number: the two commands around the keypad engine.
 
+#include <new>
+
 #include "keypad_dlg.h"
 #include "keypad_engine.h"
 #include "words_limit.h"
@@ -33,12 +35,23 @@ void CKeypadDlg::OnWords() {
     BeginWaitCursor();
     m_strPermuted = text;
     m_lstResults.ResetContent();
-    const GeneratedWords generated = GenerateWords(text);
-    m_nPermutations = static_cast<int>(generated.words.size());
-    UpdateData(FALSE);
-    m_lstResults.InitStorage(m_nPermutations, 1000);
-    for (std::string_view word : generated.words) {
-        m_lstResults.AddString(FinishWord(word, m_bUpperCase != 0, generated.dashPosition));
+    try {
+        const GeneratedWords generated = GenerateWords(text);
+        m_nPermutations = static_cast<int>(generated.words.size());
+        UpdateData(FALSE);
+        m_lstResults.InitStorage(m_nPermutations, 1000);
+        for (std::string_view word : generated.words) {
+            m_lstResults.AddString(FinishWord(word, m_bUpperCase != 0, generated.dashPosition));
+        }
+    } catch (const std::bad_alloc&) {
+        // The word list is gone with the scope. The list keeps what was added
+        // before memory ran out (nothing, if generating failed); the total
+        // and the permuted text then describe exactly that.
+        EndWaitCursor();
+        m_nPermutations = m_lstResults.GetCount();
+        UpdateData(FALSE);
+        AfxMessageBox("There is not enough memory to finish this command.", MB_ICONERROR);
+        return;
     }
     if (m_bClearNumber) m_edtNumber.SetWindowText("");
     EndWaitCursor();

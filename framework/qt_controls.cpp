@@ -86,6 +86,14 @@ void NumberEdit::keyPressEvent(QKeyEvent* event) {
     QPlainTextEdit::keyPressEvent(event);
 }
 
+bool DialogButton::event(QEvent* event) {
+    if (event->type() == QEvent::Shortcut) {
+        if (isEnabled()) click();
+        return true;
+    }
+    return QPushButton::event(event);
+}
+
 int ListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : published_;
 }
@@ -171,7 +179,7 @@ void DialogWindow::CreateControls(const DialogTemplate& t) {
                     groupBoxes.push_back(widget);
                     break;
                 }
-                auto* button = new QPushButton(this);
+                auto* button = new DialogButton(this);
                 const int id = c.id;
                 if (type == BS_AUTOCHECKBOX) {
                     // A push-like check box toggles itself; Enter is never its own.

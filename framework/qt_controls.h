@@ -4,6 +4,7 @@
 #include <QAbstractListModel>
 #include <QDialog>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QString>
 #include <string>
 #include <string_view>
@@ -29,6 +30,16 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+};
+
+// A dialog button: its mnemonic (Alt+letter) clicks or toggles it at once
+// and leaves the keyboard focus where it was, as a dialog manager does.
+class DialogButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    bool event(QEvent* event) override;
 };
 
 // The list box's model: a view over a ListStore, told of changes in one go.
