@@ -13,8 +13,9 @@ const Texts kWordsOf23 = {"AD", "AE", "AF", "BD", "BE", "BF", "CD", "CE", "CF"};
 
 struct EnterCase {
     const char* focus;
-    Texts list;         // after Enter
-    std::string entry;  // after Enter
+    Texts list;                    // after Enter
+    std::string entry;             // after Enter
+    const char* before = nullptr;  // focused first, if any
 };
 
 TEST_F(DialogTest, EnterClicksTheFocusedPushButtonElseWords) {
@@ -25,11 +26,13 @@ TEST_F(DialogTest, EnterClicksTheFocusedPushButtonElseWords) {
         {"IDC_TOUCHTONES", kWordsOf23, "23"},
         {"IDC_CLEARNUMBER", kWordsOf23, "23"},
         {"IDC_RESULTS", kWordsOf23, "23"},
+        {"IDC_NUMBER", kWordsOf23, "23", "IDC_TONUMBER"},  // Words is the default again
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.focus);
         OpenDialog();
         SetEntry("23");
+        if (c.before) Control(c.before)->setFocus();
         QWidget* focus = Control(c.focus);
         focus->setFocus();
         QTest::keyClick(focus, Qt::Key_Return);
@@ -79,7 +82,8 @@ TEST_F(DialogTest, AltMnemonicsClickTheirControls) {
         OpenDialog();
         ui.boxes.clear();
         SetEntry("23");
-        QTest::keyClick(Window(), c.key, Qt::AltModifier);
+        ASSERT_EQ(QApplication::focusWidget(), Entry());
+        QTest::keyClick(QApplication::focusWidget(), c.key, Qt::AltModifier);
         c.expectClicked();
         CloseDialog();
     }
@@ -114,6 +118,7 @@ TEST_F(DialogTest, SelectingAListEntryChangesNothingElse) {
     EXPECT_EQ(List()->currentIndex().row(), 4);
 
     EXPECT_EQ(ListEntries(), kWordsOf23);
+    EXPECT_EQ(ViewRows(), 9);
     EXPECT_EQ(EntryText(), "23");
     EXPECT_EQ(Shown("IDC_TOTAL"), "9");
     EXPECT_EQ(Shown("IDC_PERMUTED"), "23");

@@ -109,16 +109,18 @@ TEST_F(ProfileTest, ExitWritesTheOptionsAndClosesTheDialog) {
 TEST_F(ProfileTest, EscapeAndTheCloseBoxWriteNothing) {
     const std::string existing = "; mine\n[Touch Tones]\nPlay=1\n";
     for (const bool haveProfile : {false, true}) {
-        for (const bool escape : {true, false}) {
-            SCOPED_TRACE(std::string(haveProfile ? "profile, " : "no profile, ") +
-                         (escape ? "Escape" : "close box"));
+        for (const char* how : {"Escape", "Escape in the entry", "close box"}) {
+            SCOPED_TRACE(std::string(haveProfile ? "profile, " : "no profile, ") + how);
             std::error_code ec;
             fs::remove(ProfilePath(), ec);
             if (haveProfile) WriteProfile(existing);
             OpenDialog();
             ClickAllOptions();
-            if (escape) {
+            if (how == std::string("Escape")) {
                 QTest::keyClick(Window(), Qt::Key_Escape);
+            } else if (how == std::string("Escape in the entry")) {
+                Entry()->setFocus();
+                QTest::keyClick(Entry(), Qt::Key_Escape);
             } else {
                 Window()->close();
             }
