@@ -136,6 +136,9 @@ class WordsOutOfMemoryTest : public CommandsTest {
   protected:
     void SetUp() override {
         CommandsTest::SetUp();
+#if defined(__SANITIZE_ADDRESS__)
+        GTEST_SKIP() << "the address sanitizer needs more address space than any cap leaves";
+#endif
         GTEST_FLAG_SET(death_test_style, "threadsafe");
     }
 

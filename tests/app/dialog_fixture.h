@@ -86,7 +86,8 @@ protected:
         dlg = std::make_unique<CKeypadDlg>();
         app_->m_pMainWnd = dlg.get();
         dlg->Create();
-        QApplication::processEvents();
+        // Shortcuts (mnemonics) only reach an active window.
+        EXPECT_TRUE(QTest::qWaitForWindowActive(Window()));
     }
     void CloseDialog() {
         if (dlg) dlg->DestroyWindow();
