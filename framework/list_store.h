@@ -2,11 +2,11 @@
 // ListStore: the entries of a sorted list box, kept compactly for millions of
 // entries.
 //
-// Texts live in 1 MiB chunks of one arena; the list itself is a gap buffer of
-// 12-byte records (chunk, offset, length), so appending in order, and deleting
-// then inserting at one index (as re-casing every entry does), are O(1).
-// A deleted entry's text slot is kept and reused by an insert at the same
-// index that fits in it.
+// Texts live in chunks of one arena (1 MiB at first, larger as it grows); the
+// list itself is a gap buffer of 12-byte records (chunk, offset, length), so
+// appending in order is O(1). Deleting then inserting at one index (as
+// re-casing every entry does) rewrites the entry where it is: its record and,
+// when the new text fits, its text slot.
 //
 // Sorting compares ASCII letters without regard to case; an entry equal to
 // existing ones goes after them, so equal entries keep the order they came in.
@@ -20,8 +20,12 @@
 
 class ListStore {
 public:
-    std::size_t size() const { return records_.size() - gapLength(); }
-    std::string_view at(std::size_t index) const;
+    std::size_t size() const { return capacity_ - gapLength() - (hole_ != kNoHole); }
+    std::string_view at(std::size_t index) const {
+        const Record& r = record(index);
+        if (r.length == 0) return {};
+        return {chunks_[r.chunk].get() + r.offset, r.length};
+    }
 
     // Inserts at the sorted place; returns the index.
     std::size_t AddSorted(std::string_view text);
@@ -47,27 +51,43 @@ private:
     };
     static_assert(sizeof(Record) == 12);
 
+    // Memory from AllocateBlock (list_store.cpp), uninitialised.
+    struct FreeBlock {
+        void operator()(void* block) const;
+    };
+    template <class T>
+    using Block = std::unique_ptr<T[], FreeBlock>;
+
+    static constexpr std::size_t kNoHole = SIZE_MAX;
+
     std::size_t gapLength() const { return gapEnd_ - gapStart_; }
-    const Record& record(std::size_t index) const {
-        return records_[index < gapStart_ ? index : index + gapLength()];
+    // Where the buffer keeps the record at position (counting the hole).
+    std::size_t bufferIndex(std::size_t position) const {
+        return position < gapStart_ ? position : position + gapLength();
     }
+    const Record& record(std::size_t index) const {
+        return records_[bufferIndex(index >= hole_ ? index + 1 : index)];
+    }
+    void CloseHole();
     void MoveGapTo(std::size_t index);
     void GrowGap(std::size_t extra);
     Record StoreText(std::string_view text);
     void Compact();
 
-    std::vector<Record> records_;  // entries with a gap of free records in between
+    Block<Record> records_;  // capacity_ records: entries with a gap of free ones in between
+    std::size_t capacity_ = 0;
     std::size_t gapStart_ = 0;
     std::size_t gapEnd_ = 0;
 
-    std::vector<std::unique_ptr<char[]>> chunks_;
+    std::vector<Block<char>> chunks_;
     std::vector<std::uint32_t> chunkSizes_;
     std::size_t usedInLastChunk_ = 0;
     std::size_t liveBytes_ = 0;
     std::size_t deadBytes_ = 0;
 
-    // The slot of the entry deleted last, while an insert at its index may reuse it.
-    bool haveFreedSlot_ = false;
-    std::size_t freedIndex_ = 0;
-    Record freedSlot_{};
+    // The index of the entry deleted last, or kNoHole. Its record stays in
+    // the buffer until an insert at the same index rewrites it, or any other
+    // change removes it for good; entries after it sit one place further on
+    // meanwhile.
+    std::size_t hole_ = kNoHole;
 };

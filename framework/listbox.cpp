@@ -1,15 +1,17 @@
 #include "listbox.h"
 
-#include <QListView>
 #include <climits>
+#include <typeinfo>
 
 #include "qt_controls.h"
 
 namespace {
 
+// Runs for every entry added or read, hence the exact type (ListView is
+// final) rather than a qobject_cast.
 ListModel* ModelOf(QWidget* widget) {
-    auto* view = qobject_cast<QListView*>(widget);
-    return view ? dynamic_cast<ListModel*>(view->model()) : nullptr;
+    if (widget == nullptr || typeid(*widget) != typeid(ListView)) return nullptr;
+    return &static_cast<ListView*>(widget)->listModel();
 }
 
 int ToInt(std::size_t value) { return value > INT_MAX ? INT_MAX : static_cast<int>(value); }
@@ -26,31 +28,33 @@ void CListBox::Changed() {
 }
 
 int CListBox::AddString(std::string_view text) {
-    ListStore* store = Store();
-    if (store == nullptr) return LB_ERR;
-    const bool sorted = widget_->property("sorted").toBool();
-    const std::size_t index = sorted ? store->AddSorted(text) : store->InsertAt(store->size(), text);
-    Changed();
+    ListModel* model = ModelOf(widget_);
+    if (model == nullptr) return LB_ERR;
+    ListStore& store = model->store();
+    const std::size_t index =
+        model->sorted() ? store.AddSorted(text) : store.InsertAt(store.size(), text);
+    model->MarkChanged();
     return ToInt(index);
 }
 
 int CListBox::InsertString(int index, std::string_view text) {
-    ListStore* store = Store();
-    if (store == nullptr) return LB_ERR;
-    if (index < -1 || (index >= 0 && static_cast<std::size_t>(index) > store->size())) return LB_ERR;
-    const std::size_t at = index == -1 ? store->size() : static_cast<std::size_t>(index);
-    store->InsertAt(at, text);
-    Changed();
+    ListModel* model = ModelOf(widget_);
+    if (model == nullptr) return LB_ERR;
+    ListStore& store = model->store();
+    if (index < -1 || (index >= 0 && static_cast<std::size_t>(index) > store.size())) return LB_ERR;
+    const std::size_t at = index == -1 ? store.size() : static_cast<std::size_t>(index);
+    store.InsertAt(at, text);
+    model->MarkChanged();
     return index == -1 ? ToInt(at) : index;
 }
 
 int CListBox::DeleteString(int index) {
-    ListStore* store = Store();
-    if (store == nullptr || index < 0 || !store->Erase(static_cast<std::size_t>(index))) {
+    ListModel* model = ModelOf(widget_);
+    if (model == nullptr || index < 0 || !model->store().Erase(static_cast<std::size_t>(index))) {
         return LB_ERR;
     }
-    Changed();
-    return ToInt(store->size());
+    model->MarkChanged();
+    return ToInt(model->store().size());
 }
 
 int CListBox::GetCount() const {

@@ -98,6 +98,11 @@ int ListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : published_;
 }
 
+QModelIndex ListModel::index(int row, int column, const QModelIndex& parent) const {
+    const bool valid = row >= 0 && row < published_ && column == 0 && !parent.isValid();
+    return valid ? createIndex(row, column) : QModelIndex();
+}
+
 QVariant ListModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) return {};
     if (!index.isValid() || static_cast<std::size_t>(index.row()) >= store_.size()) return {};
@@ -115,6 +120,11 @@ void ListModel::Publish() {
     beginResetModel();
     published_ = count;
     endResetModel();
+}
+
+ListView::ListView(QWidget* parent, bool sorted)
+    : QListView(parent), model_(new ListModel(this, sorted)) {
+    setModel(model_);
 }
 
 DialogWindow::DialogWindow(CDialog& owner, const DialogTemplate& dialogTemplate)
@@ -155,8 +165,7 @@ void DialogWindow::CreateControls(const DialogTemplate& t) {
                 break;
             }
             case ControlKind::ListBox: {
-                auto* view = new QListView(this);
-                view->setModel(new ListModel(view));
+                auto* view = new ListView(this, (c.style & LBS_SORT) != 0);
                 view->setUniformItemSizes(true);
                 view->setEditTriggers(QAbstractItemView::NoEditTriggers);
                 view->setSelectionMode(QAbstractItemView::SingleSelection);

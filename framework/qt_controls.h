@@ -3,6 +3,7 @@
 
 #include <QAbstractListModel>
 #include <QDialog>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QString>
@@ -45,18 +46,37 @@ protected:
 // The list box's model: a view over a ListStore, told of changes in one go.
 class ListModel : public QAbstractListModel {
 public:
-    using QAbstractListModel::QAbstractListModel;
+    ListModel(QObject* parent, bool sorted) : QAbstractListModel(parent), sorted_(sorted) {}
     ListStore& store() { return store_; }
+    // LBS_SORT, kept here as well as in the view's "sorted" property: reading
+    // a property by name costs more than adding an entry.
+    bool sorted() const { return sorted_; }
     void MarkChanged() { changed_ = true; }
     void Publish();
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
+    // The view asks for the index of every row when it lays out the list;
+    // this skips the two virtual calls of QAbstractListModel's version.
+    QModelIndex index(int row, int column = 0, const QModelIndex& parent = {}) const override;
 
 private:
     ListStore store_;
+    bool sorted_ = false;
     int published_ = 0;
     bool changed_ = false;
+};
+
+// The list box's view with its own model. CListBox finds the model through
+// the view's exact type (hence final): a qobject_cast and model() cost more
+// than adding an entry, and Words adds millions.
+class ListView final : public QListView {
+public:
+    ListView(QWidget* parent, bool sorted);
+    ListModel& listModel() const { return *model_; }
+
+private:
+    ListModel* model_;  // a child of the view
 };
 
 // The dialog's window: builds the template's controls and routes their
