@@ -1,0 +1,353 @@
+// The main dialog with millions of words, offscreen: Words from the click to
+// the list shown (the handler returned, the model published and the list
+// painted once), the Upper Case toggle and Save on the same lists. Each step
+// is timed (median of the rounds) with its peak memory; tallamor-cli
+// streaming the same words to /dev/null is the yardstick.
+//
+// Goals: Words on 13 letter digits within 10 times the CLI's time; Words on
+// 15 letter digits with the process's peak resident size (VmHWM) under 1.5 GB.
+//
+// Usage: dialog_bench [ROUNDS]   (default 3)
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QEvent>
+#include <QListView>
+#include <QPushButton>
+#include <QTest>
+#include <algorithm>
+#include <chrono>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "keypad_app.h"
+#include "keypad_dlg.h"
+#include "keypad_engine.h"
+#include "modal_ui.h"
+#include "sound.h"
+
+extern char** environ;
+
+namespace {
+
+using namespace tallamor;
+namespace fs = std::filesystem;
+
+constexpr std::string_view kNumbers[] = {"2345678923", "2345678923456", "234567892345678"};
+constexpr std::string_view kGoalNumber = "2345678923456";
+constexpr std::string_view kPeakNumber = "234567892345678";
+
+constexpr double kWordsToCliGoal = 10.0;
+constexpr double kPeakGoalBytes = 1.5e9;
+constexpr int kCliRuns = 3;
+
+double Seconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// A kB figure from /proc/self/status ("VmHWM", "VmRSS"), in bytes; 0 if absent.
+double StatusBytes(const std::string& key) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind(key + ":", 0) == 0) return 1024.0 * std::stod(line.substr(key.size() + 1));
+    }
+    return 0;
+}
+
+// Resets the peak resident size to the current one (Linux 4.0+).
+bool ResetPeakMemory() {
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
+    clear.flush();
+    return static_cast<bool>(clear);
+}
+
+// Wall-clock seconds of `tallamor-cli words number > /dev/null`. posix_spawn
+// rather than fork, so the time does not include copying this process's
+// page tables.
+double CliSeconds(std::string_view number) {
+    std::string num(number);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    char name[] = "tallamor-cli";
+    char words[] = "words";
+    char* argv[] = {name, words, num.data(), nullptr};
+    const double start = Seconds();
+    pid_t pid = 0;
+    const int error = posix_spawn(&pid, TALLAMOR_CLI_PATH, &actions, nullptr, argv, environ);
+    int status = 0;
+    const bool ok = error == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) &&
+                    WEXITSTATUS(status) == 0;
+    const double seconds = Seconds() - start;
+    posix_spawn_file_actions_destroy(&actions);
+    if (!ok) throw std::runtime_error("cannot run " TALLAMOR_CLI_PATH);
+    return seconds;
+}
+
+double CliMedian(std::string_view number) {
+    std::vector<double> runs;
+    for (int i = 0; i < kCliRuns; ++i) runs.push_back(CliSeconds(number));
+    return Median(runs);
+}
+
+// Answers the save dialog with the queued paths; records message boxes,
+// since any box here means a step failed.
+class BenchUi : public ModalUi {
+  public:
+    int ShowMessageBox(const MessageBoxRequest& request) override {
+        boxes.push_back(request.text);
+        return IDOK;
+    }
+    std::optional<std::string> AskSaveFileName(const SaveFileRequest&) override {
+        if (saveAnswers.empty()) return std::nullopt;
+        std::string answer = saveAnswers.front();
+        saveAnswers.pop_front();
+        return answer;
+    }
+    bool OpenDocument(const std::string&) override { return false; }
+
+    std::vector<std::string> boxes;
+    std::deque<std::string> saveAnswers;
+};
+
+class NoSound : public SoundPlayer {
+  public:
+    void PlayAsync(const std::string&) override {}
+};
+
+// Counts the paints of a widget.
+class PaintCounter : public QObject {
+  public:
+    int paints = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+struct Step {
+    std::string name;
+    std::string number;
+    std::vector<double> seconds;
+    double peakGrowth = 0;  // VmHWM less VmRSS before the step, worst round
+    double peak = 0;        // VmHWM, the process's peak resident size, worst round
+};
+
+// The main dialog opened as the program opens it, without a modal loop, with
+// its profile (lower case, no tones) and saved files in a temporary folder.
+class Bench {
+  public:
+    Bench() {
+        std::random_device random;
+        folder_ = fs::temp_directory_path() / ("tallamor-bench-" + std::to_string(random()));
+        fs::create_directories(folder_ / "config");
+        setenv("XDG_CONFIG_HOME", (folder_ / "config").c_str(), 1);
+        app_.SetNamesFromExecutable("/opt/tallamor/bin/tallamor");
+        std::ofstream(app_.m_pszProfileName)
+            << "[Touch Tones]\nPlay=0\n[Results]\nUpper Case=0\nClear Number=0\n";
+        SetModalUi(&ui_);
+        SetSoundPlayer(&sound_);
+        app_.m_pMainWnd = &dlg_;
+        dlg_.Create();
+        if (!QTest::qWaitForWindowExposed(dlg_.GetSafeHwnd())) {
+            throw std::runtime_error("the dialog was never shown");
+        }
+        list_ = Control<QListView>("IDC_RESULTS");
+        list_->viewport()->installEventFilter(&paints_);
+    }
+    ~Bench() {
+        dlg_.DestroyWindow();
+        app_.m_pMainWnd = nullptr;
+        SetModalUi(nullptr);
+        SetSoundPlayer(nullptr);
+        std::error_code ec;
+        fs::remove_all(folder_, ec);
+    }
+
+    // Words on number; the list is shown when it returns.
+    void Words(std::string_view number) {
+        dlg_.m_edtNumber.SetWindowText(number);
+        Click("IDC_WORDS");
+    }
+    // Clicks a button, then lets Qt lay out and paint the list once.
+    void Click(const char* idName) {
+        const int paintsBefore = paints_.paints;
+        QTest::mouseClick(Control<QPushButton>(idName), Qt::LeftButton);
+        QApplication::processEvents();
+        list_->viewport()->repaint();
+        if (paints_.paints == paintsBefore) throw std::runtime_error("the list was not painted");
+    }
+    bool UpperCase() const { return Control<QPushButton>("IDC_UPPERCASE")->isChecked(); }
+    // Answers the next save dialog with a file that does not exist yet.
+    fs::path AnswerSaveWithNewFile() {
+        const fs::path path = folder_ / "words.txt";
+        ui_.saveAnswers.push_back(path.string());
+        return path;
+    }
+
+    int Rows() const { return list_->model()->rowCount(); }
+    std::string FirstEntry() const { return std::string(dlg_.m_lstResults.GetTextView(0)); }
+    const std::vector<std::string>& Boxes() const { return ui_.boxes; }
+
+  private:
+    template <class W>
+    W* Control(const char* idName) const {
+        W* w = dlg_.GetSafeHwnd()->findChild<W*>(idName);
+        if (w == nullptr) throw std::runtime_error(std::string("no control ") + idName);
+        return w;
+    }
+
+    fs::path folder_;
+    CKeypadApp app_;  // made before the dialog, which looks it up
+    BenchUi ui_;
+    NoSound sound_;
+    CKeypadDlg dlg_;
+    QListView* list_ = nullptr;
+    PaintCounter paints_;
+};
+
+template <class Fn>
+void Measure(Step& step, Fn&& fn) {
+    if (!ResetPeakMemory()) throw std::runtime_error("cannot reset the peak memory");
+    const double before = StatusBytes("VmRSS");
+    const double start = Seconds();
+    fn();
+    step.seconds.push_back(Seconds() - start);
+    const double peak = StatusBytes("VmHWM");
+    step.peak = std::max(step.peak, peak);
+    step.peakGrowth = std::max(step.peakGrowth, peak - before);
+}
+
+std::size_t WordCountOf(std::string_view number) {
+    return static_cast<std::size_t>(std::stoull(CountWords(number)));
+}
+
+void Check(bool ok, const std::string& what, const Bench& bench) {
+    if (!bench.Boxes().empty()) {
+        throw std::runtime_error(what + ": message box \"" + bench.Boxes().back() + "\"");
+    }
+    if (!ok) throw std::runtime_error(what + " went wrong");
+}
+
+std::vector<Step> RunNumber(Bench& bench, std::string_view number, int rounds) {
+    const std::string num(number);
+    const std::size_t words = WordCountOf(number);
+    std::vector<Step> steps = {{"Words", num, {}}, {"Upper Case", num, {}}, {"Save", num, {}}};
+    for (int round = 0; round < rounds; ++round) {
+        Measure(steps[0], [&] { bench.Words(number); });
+        Check(bench.Rows() == static_cast<int>(words), "Words", bench);
+    }
+    for (int round = 0; round < rounds; ++round) {
+        Measure(steps[1], [&] { bench.Click("IDC_UPPERCASE"); });
+        std::string recased = bench.FirstEntry();
+        bench.UpperCase() ? ToUpperAscii(recased) : ToLowerAscii(recased);
+        Check(recased == bench.FirstEntry() && bench.Rows() == static_cast<int>(words),
+              "Upper Case", bench);
+    }
+    const std::string header = "Created by Tallamor - Orlenby\r\n\r\nNumber/Word = " + num +
+                               "\r\n\r\nPermutations: " + std::to_string(words) + "\r\n\r\n";
+    for (int round = 0; round < rounds; ++round) {
+        const fs::path path = bench.AnswerSaveWithNewFile();
+        Measure(steps[2], [&] { bench.Click("IDC_SAVE"); });
+        std::error_code ec;
+        const std::uintmax_t size = fs::file_size(path, ec);
+        fs::remove(path, ec);
+        Check(size == header.size() + words * (number.size() + 2), "Save", bench);
+    }
+    // Back to lower case, so the next Words lists what the CLI prints.
+    if (bench.UpperCase()) bench.Click("IDC_UPPERCASE");
+    return steps;
+}
+
+struct NumberResult {
+    std::string_view number;
+    double cli = 0;  // median seconds of the CLI streaming the words to /dev/null
+    std::vector<Step> steps;
+};
+
+void Print(const std::vector<NumberResult>& results) {
+    std::printf("\n%-11s %7s %10s %7s %9s %9s %7s %9s %9s\n", "step", "digits", "words", "rounds",
+                "first s", "median s", "xCLI", "peak +MB", "VmHWM MB");
+    for (const NumberResult& r : results) {
+        const std::size_t words = WordCountOf(r.number);
+        std::printf("%-11s %7zu %10zu %7d %9s %9.3f %7.1f %9s %9s\n", "CLI", r.number.size(), words,
+                    kCliRuns, "-", r.cli, 1.0, "-", "-");
+        for (const Step& s : r.steps) {
+            const double t = Median(s.seconds);
+            std::printf("%-11s %7zu %10zu %7zu %9.3f %9.3f %7.1f %9.1f %9.1f\n", s.name.c_str(),
+                        r.number.size(), words, s.seconds.size(), s.seconds.front(), t, t / r.cli,
+                        s.peakGrowth / 1e6, s.peak / 1e6);
+        }
+    }
+    std::printf("\n");
+    for (const NumberResult& r : results) {
+        const Step& words = r.steps.front();
+        if (r.number == kGoalNumber) {
+            const double ratio = Median(words.seconds) / r.cli;
+            std::printf(
+                "Words on %zu letter digits: %.3f s / CLI %.3f s = %.1fx (goal: under %.0fx) %s\n",
+                r.number.size(), Median(words.seconds), r.cli, ratio, kWordsToCliGoal,
+                ratio < kWordsToCliGoal ? "MET" : "MISSED");
+        }
+        if (r.number == kPeakNumber) {
+            std::printf("Words on %zu letter digits: VmHWM %.0f MB (goal: under %.0f MB) %s\n",
+                        r.number.size(), words.peak / 1e6, kPeakGoalBytes / 1e6,
+                        words.peak < kPeakGoalBytes ? "MET" : "MISSED");
+        }
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("LC_ALL", "C.UTF-8", 1);
+    std::setlocale(LC_ALL, "C.UTF-8");
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+    QApplication qt(argc, argv);
+    try {
+        // The CLI first, while this process is small.
+        std::vector<NumberResult> results;
+        for (std::string_view number : kNumbers) results.push_back({number, CliMedian(number), {}});
+
+        Bench bench;
+        bench.Words("23");  // first-use costs (fonts, cursors) out of the way
+        for (NumberResult& r : results) {
+            std::printf("%s (%zu letter digits)...\n", std::string(r.number).c_str(),
+                        r.number.size());
+            std::fflush(stdout);
+            r.steps = RunNumber(bench, r.number, rounds);
+        }
+        Print(results);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "dialog_bench: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,320 @@
+// The result list with millions of entries: the real dialog offscreen, its
+// list box filled through AddString in ascending order, every entry re-cased
+// in place (GetText, DeleteString, InsertString at the same index, as Upper
+// Case does) and every entry read back through GetText. Each step is timed
+// (median of the rounds) and its memory taken from /proc/self/status; the
+// same words streamed by tallamor-cli to /dev/null are the yardstick.
+//
+// Goals on 14,348,907 entries: every step within 10 times the CLI's time,
+// and the stored list under 40 bytes an entry.
+//
+// Usage: list_bench [ROUNDS]   (default 3)
+
+#include <QApplication>
+#include <QListView>
+#include <algorithm>
+#include <chrono>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "keypad_app.h"
+#include "keypad_dlg.h"
+#include "keypad_engine.h"
+#include "modal_ui.h"
+#include "qt_controls.h"
+#include "sound.h"
+
+extern char** environ;
+
+namespace {
+
+using namespace tallamor;
+namespace fs = std::filesystem;
+
+constexpr std::string_view kNumber13 = "2345678923456";
+constexpr std::string_view kNumber15 = "234567892345678";
+
+constexpr double kStepToCliGoal = 10.0;
+constexpr double kBytesPerEntryGoal = 40.0;
+constexpr int kCliRuns = 3;
+
+double Seconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// A kB figure from /proc/self/status ("VmHWM", "VmRSS"), in bytes; 0 if absent.
+double StatusBytes(const std::string& key) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind(key + ":", 0) == 0) return 1024.0 * std::stod(line.substr(key.size() + 1));
+    }
+    return 0;
+}
+
+// Resets the peak resident size to the current one (Linux 4.0+).
+bool ResetPeakMemory() {
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
+    clear.flush();
+    return static_cast<bool>(clear);
+}
+
+// Wall-clock seconds of `tallamor-cli words number > /dev/null`. posix_spawn
+// rather than fork, so the time does not include copying this process's
+// page tables.
+double CliSeconds(std::string_view number) {
+    std::string num(number);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    char name[] = "tallamor-cli";
+    char words[] = "words";
+    char* argv[] = {name, words, num.data(), nullptr};
+    const double start = Seconds();
+    pid_t pid = 0;
+    const int error = posix_spawn(&pid, TALLAMOR_CLI_PATH, &actions, nullptr, argv, environ);
+    int status = 0;
+    const bool ok = error == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) &&
+                    WEXITSTATUS(status) == 0;
+    const double seconds = Seconds() - start;
+    posix_spawn_file_actions_destroy(&actions);
+    if (!ok) throw std::runtime_error("cannot run " TALLAMOR_CLI_PATH);
+    return seconds;
+}
+
+double CliMedian(std::string_view number) {
+    std::vector<double> runs;
+    for (int i = 0; i < kCliRuns; ++i) runs.push_back(CliSeconds(number));
+    return Median(runs);
+}
+
+// Nothing here should ask the user anything; a box would mean a failed step.
+class NoUi : public ModalUi {
+  public:
+    int ShowMessageBox(const MessageBoxRequest& request) override {
+        std::fprintf(stderr, "unexpected message box: %s\n", request.text.c_str());
+        return IDOK;
+    }
+    std::optional<std::string> AskSaveFileName(const SaveFileRequest&) override { return {}; }
+    bool OpenDocument(const std::string&) override { return false; }
+};
+
+class NoSound : public SoundPlayer {
+  public:
+    void PlayAsync(const std::string&) override {}
+};
+
+// The main dialog opened as the program opens it, without a modal loop, with
+// its profile in a temporary folder (lower case, no tones).
+class OpenDialog {
+  public:
+    OpenDialog() {
+        std::random_device random;
+        folder_ = fs::temp_directory_path() / ("tallamor-bench-" + std::to_string(random()));
+        fs::create_directories(folder_ / "config");
+        setenv("XDG_CONFIG_HOME", (folder_ / "config").c_str(), 1);
+        app_.SetNamesFromExecutable("/opt/tallamor/bin/tallamor");
+        std::ofstream(app_.m_pszProfileName)
+            << "[Touch Tones]\nPlay=0\n[Results]\nUpper Case=0\nClear Number=0\n";
+        SetModalUi(&ui_);
+        SetSoundPlayer(&sound_);
+        app_.m_pMainWnd = &dlg_;
+        dlg_.Create();
+    }
+    ~OpenDialog() {
+        dlg_.DestroyWindow();
+        app_.m_pMainWnd = nullptr;
+        SetModalUi(nullptr);
+        SetSoundPlayer(nullptr);
+        std::error_code ec;
+        fs::remove_all(folder_, ec);
+    }
+
+    // The store behind the dialog's list box.
+    const ListStore& Store() const {
+        auto* view = qobject_cast<QListView*>(dlg_.m_lstResults.GetSafeHwnd());
+        auto* model = view ? dynamic_cast<ListModel*>(view->model()) : nullptr;
+        if (model == nullptr) throw std::runtime_error("the list box has no list model");
+        return model->store();
+    }
+
+    CKeypadDlg& Dialog() { return dlg_; }
+
+  private:
+    fs::path folder_;
+    CKeypadApp app_;  // made before the dialog, which looks it up
+    NoUi ui_;
+    NoSound sound_;
+    CKeypadDlg dlg_;
+};
+
+struct Step {
+    const char* name;
+    std::vector<double> seconds;
+    double peakGrowth = 0;  // VmHWM after the step less VmRSS before it, first round
+    double kept = 0;        // VmRSS after the step less VmRSS before it, first round
+};
+
+// Times fn; the memory figures are taken on the first round only, when the
+// process meets this size for the first time.
+template <class Fn>
+void Measure(Step& step, Fn&& fn) {
+    const bool first = step.seconds.empty();
+    if (first && !ResetPeakMemory()) throw std::runtime_error("cannot reset the peak memory");
+    const double before = StatusBytes("VmRSS");
+    const double start = Seconds();
+    fn();
+    step.seconds.push_back(Seconds() - start);
+    if (first) {
+        step.peakGrowth = StatusBytes("VmHWM") - before;
+        step.kept = StatusBytes("VmRSS") - before;
+    }
+}
+
+struct SizeResult {
+    std::size_t entries = 0;
+    double cli = 0;
+    std::vector<Step> steps;
+    double storeBytes = 0;
+    double rssBytes = 0;
+};
+
+SizeResult RunSize(OpenDialog& open, std::string_view number, double cli, int rounds) {
+    // The finished words, made before any timing.
+    const GeneratedWords generated = GenerateWords(number);
+    WordList words;
+    words.reserve(generated.words.size(), number.size());
+    for (std::string_view word : generated.words) {
+        words.push_back(FinishWord(word, false, generated.dashPosition));
+    }
+    const int count = static_cast<int>(words.size());
+
+    SizeResult result;
+    result.entries = words.size();
+    result.cli = cli;
+    result.steps = {{"AddString", {}}, {"re-case", {}}, {"GetText", {}}};
+    CListBox& list = open.Dialog().m_lstResults;
+    for (int round = 0; round < rounds; ++round) {
+        list.ResetContent();
+        const double empty = StatusBytes("VmRSS");
+        Measure(result.steps[0], [&] {
+            for (std::string_view word : words) list.AddString(word);
+        });
+        if (list.GetCount() != count) throw std::runtime_error("AddString lost entries");
+        if (round == 0) {
+            result.storeBytes = static_cast<double>(open.Store().MemoryUsed());
+            result.rssBytes = StatusBytes("VmRSS") - empty;
+        }
+        Measure(result.steps[1], [&] {
+            std::string text;
+            for (int i = 0; i < list.GetCount(); ++i) {
+                list.GetText(i, text);
+                list.DeleteString(i);
+                ToUpperAscii(text);
+                list.InsertString(i, text);
+            }
+        });
+        std::size_t bytes = 0;
+        Measure(result.steps[2], [&] {
+            std::string text;
+            for (int i = 0; i < count; ++i) {
+                list.GetText(i, text);
+                bytes += text.size();
+            }
+        });
+        if (bytes != words.size() * words.width()) throw std::runtime_error("GetText lost bytes");
+        if (round == 0) {
+            // Checked once, outside the timing: every entry is its word upper-cased.
+            std::string upper;
+            for (int i = 0; i < count; ++i) {
+                upper = words[static_cast<std::size_t>(i)];
+                ToUpperAscii(upper);
+                if (list.GetTextView(i) != upper) {
+                    throw std::runtime_error("entries read back differ");
+                }
+            }
+        }
+    }
+    list.ResetContent();
+    open.Dialog().PublishViews();
+    return result;
+}
+
+void Print(const std::vector<SizeResult>& results) {
+    std::printf("\n%-10s %10s %7s %9s %9s %7s %10s %10s\n", "step", "entries", "rounds", "first s",
+                "median s", "xCLI", "peak +MB", "kept +MB");
+    for (const SizeResult& r : results) {
+        std::printf("%-10s %10zu %7d %9s %9.3f %7s %10s %10s\n", "CLI", r.entries, kCliRuns, "-",
+                    r.cli, "1.0", "-", "-");
+        for (const Step& s : r.steps) {
+            const double t = Median(s.seconds);
+            std::printf("%-10s %10zu %7zu %9.3f %9.3f %7.1f %10.1f %10.1f\n", s.name, r.entries,
+                        s.seconds.size(), s.seconds.front(), t, t / r.cli, s.peakGrowth / 1e6,
+                        s.kept / 1e6);
+        }
+        std::printf("%-10s %10zu   store %.1f bytes/entry (MemoryUsed), %.1f bytes/entry (VmRSS)\n",
+                    "list", r.entries, r.storeBytes / static_cast<double>(r.entries),
+                    r.rssBytes / static_cast<double>(r.entries));
+    }
+    const SizeResult& big = results.back();
+    std::printf("\nGoals on %zu entries:\n", big.entries);
+    for (const Step& s : big.steps) {
+        const double ratio = Median(s.seconds) / big.cli;
+        std::printf("  %-10s %.3f s / CLI %.3f s = %.1fx (goal: under %.0fx) %s\n", s.name,
+                    Median(s.seconds), big.cli, ratio, kStepToCliGoal,
+                    ratio < kStepToCliGoal ? "MET" : "MISSED");
+    }
+    const double perEntry = big.storeBytes / static_cast<double>(big.entries);
+    std::printf("  stored list %.1f bytes/entry (goal: under %.0f) %s\n", perEntry,
+                kBytesPerEntryGoal, perEntry < kBytesPerEntryGoal ? "MET" : "MISSED");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("LC_ALL", "C.UTF-8", 1);
+    std::setlocale(LC_ALL, "C.UTF-8");
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+    QApplication qt(argc, argv);
+    try {
+        // The CLI first, while this process is small.
+        const double cli13 = CliMedian(kNumber13);
+        const double cli15 = CliMedian(kNumber15);
+        OpenDialog open;
+        std::vector<SizeResult> results;
+        for (auto [number, cli] : {std::pair{kNumber13, cli13}, std::pair{kNumber15, cli15}}) {
+            std::printf("%s (%zu letter digits)...\n", std::string(number).c_str(), number.size());
+            std::fflush(stdout);
+            results.push_back(RunSize(open, number, cli, rounds));
+        }
+        Print(results);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "list_bench: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}
