@@ -39,6 +39,25 @@ start_x() {
 
 fail() { echo "e2e FAILED: $*" >&2; exit 1; }
 
+# Like start_x, but Xvfb picks a free display number itself and reports it
+# once it accepts connections (-displayfd): scripts that start together can
+# never end up on one server.
+start_private_x() {
+  local file="$E2E_TMP/display"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$file" </dev/null >/dev/null 2>&1 &
+  XVFB_PID=$!
+  for _ in $(seq 100); do
+    if [ -s "$file" ]; then
+      DISPLAY=":$(tr -d '[:space:]' <"$file")"
+      export DISPLAY
+      xdotool getmouselocation >/dev/null 2>&1 && return 0
+    fi
+    kill -0 "$XVFB_PID" 2>/dev/null || break
+    sleep 0.1
+  done
+  fail "Xvfb did not start"
+}
+
 # Waits (up to 10 s) for a visible window whose name matches $1; prints its id.
 wait_window() {
   local id
@@ -71,3 +90,56 @@ wait_exit() {
 # Sends keys to the focused window, slowly enough for the program to keep up.
 keys() { xdotool key --delay 80 "$@"; sleep 0.3; }
 typetext() { xdotool type --delay 60 "$1"; sleep 0.3; }
+
+# How long (in seconds) the helpers below wait for a window or for the program
+# to end: generous, as other builds may be loading the machine.
+E2E_TIMEOUT=${E2E_TIMEOUT:-30}
+
+# Window helpers. There is no window manager: a window gets the keyboard only
+# when given it, and xdotool matches names ignoring case ("tallamor" message
+# boxes match "^Tallamor$"), so windows are told apart by id and exact title.
+
+# Prints the ids of the visible windows that have a title, one a line.
+visible_windows() { xdotool search --onlyvisible --name '.' 2>/dev/null || true; }
+
+# Gives window $1 the keyboard focus and waits until it has it.
+focus_window() { xdotool windowfocus --sync "$1"; sleep 0.2; }
+
+# Waits for a visible window titled exactly $1 (case counts) whose
+# id is not among $2 (ids separated by blanks); prints its id.
+wait_titled() {
+  local id
+  for _ in $(seq $((E2E_TIMEOUT * 10))); do
+    for id in $(visible_windows); do
+      case " ${2:-} " in *" $id "*) continue ;; esac
+      [ "$(xdotool getwindowname "$id" 2>/dev/null || true)" = "$1" ] && { echo "$id"; return 0; }
+    done
+    sleep 0.1
+  done
+  fail "no window titled '$1' (visible: $(for id in $(visible_windows); do printf "'%s' " "$(xdotool getwindowname "$id")"; done))"
+}
+
+# Waits until window $1 is no longer visible.
+wait_closed() {
+  for _ in $(seq $((E2E_TIMEOUT * 10))); do
+    # Listed first: grep -q ending early would fail the pipe (pipefail).
+    grep -qxF "$1" <<<"$(visible_windows)" || return 0
+    sleep 0.1
+  done
+  fail "window $1 ('$(xdotool getwindowname "$1" 2>/dev/null || true)') did not close"
+}
+
+# Waits for the program to end; fails unless its exit status is 0.
+wait_exit_ok() {
+  local status=0
+  for _ in $(seq $((E2E_TIMEOUT * 10))); do
+    if ! kill -0 "$APP_PID" 2>/dev/null; then
+      wait "$APP_PID" || status=$?
+      APP_PID=""
+      [ "$status" -eq 0 ] || fail "the program ended with status $status"
+      return 0
+    fi
+    sleep 0.1
+  done
+  fail "the program did not end"
+}
