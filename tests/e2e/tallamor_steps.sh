@@ -8,6 +8,7 @@ passed() { PASSED=$((PASSED + 1)); echo "ok: $*"; }
 show_failure() {
   echo "--- program output:" >&2
   grep -v '^ALSA lib' "$E2E_TMP/app.log" 2>/dev/null | tail -20 >&2 || true
+  kill -0 "$XVFB_PID" 2>/dev/null || { echo "--- the X server has ended:"; tail -5 "$E2E_TMP/xvfb.log"; } >&2
   echo "--- visible windows: $(for id in $(visible_windows); do printf "'%s' " "$(xdotool getwindowname "$id")"; done)" >&2
 }
 trap 'rc=$?; [ "$rc" -eq 0 ] || show_failure; e2e_cleanup' EXIT  # rc: set by the trap

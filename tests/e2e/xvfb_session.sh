@@ -41,10 +41,11 @@ fail() { echo "e2e FAILED: $*" >&2; exit 1; }
 
 # Like start_x, but Xvfb picks a free display number itself and reports it
 # once it accepts connections (-displayfd): scripts that start together can
-# never end up on one server.
+# never end up on one server. -noreset: no server reset, which would race
+# with the next client, each time the program and xdotool have all gone.
 start_private_x() {
   local file="$E2E_TMP/display"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$file" </dev/null >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$file" </dev/null >"$E2E_TMP/xvfb.log" 2>&1 &
   XVFB_PID=$!
   for _ in $(seq 100); do
     if [ -s "$file" ]; then
