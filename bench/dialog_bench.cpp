@@ -12,7 +12,7 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QEvent>
-#include <QListView>
+#include <QAbstractItemView>
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
@@ -178,7 +178,7 @@ class Bench {
         if (!QTest::qWaitForWindowExposed(dlg_.GetSafeHwnd())) {
             throw std::runtime_error("the dialog was never shown");
         }
-        list_ = Control<QListView>("IDC_RESULTS");
+        list_ = Control<QAbstractItemView>("IDC_RESULTS");
         list_->viewport()->installEventFilter(&paints_);
     }
     ~Bench() {
@@ -228,7 +228,7 @@ class Bench {
     BenchUi ui_;
     NoSound sound_;
     CKeypadDlg dlg_;
-    QListView* list_ = nullptr;
+    QAbstractItemView* list_ = nullptr;
     PaintCounter paints_;
 };
 

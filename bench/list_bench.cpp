@@ -11,7 +11,7 @@
 // Usage: list_bench [ROUNDS]   (default 3)
 
 #include <QApplication>
-#include <QListView>
+#include <QAbstractItemView>
 #include <algorithm>
 #include <chrono>
 #include <clocale>
@@ -155,7 +155,7 @@ class OpenDialog {
 
     // The store behind the dialog's list box.
     const ListStore& Store() const {
-        auto* view = qobject_cast<QListView*>(dlg_.m_lstResults.GetSafeHwnd());
+        auto* view = qobject_cast<QAbstractItemView*>(dlg_.m_lstResults.GetSafeHwnd());
         auto* model = view ? dynamic_cast<ListModel*>(view->model()) : nullptr;
         if (model == nullptr) throw std::runtime_error("the list box has no list model");
         return model->store();

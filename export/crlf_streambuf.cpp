@@ -1,12 +1,28 @@
 #include "crlf_streambuf.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace tallamor {
 
+bool CrLfStreamBuf::Drain() {
+    if (used_ > 0 && !failed_) {
+        const auto size = static_cast<std::streamsize>(used_);
+        failed_ = target_.sputn(buffer_.data(), size) != size;
+    }
+    used_ = 0;
+    return !failed_;
+}
+
 bool CrLfStreamBuf::Put(std::string_view bytes) {
-    const auto size = static_cast<std::streamsize>(bytes.size());
-    return target_.sputn(bytes.data(), size) == size;
+    while (!bytes.empty()) {
+        if (used_ == buffer_.size() && !Drain()) return false;
+        const std::size_t n = std::min(bytes.size(), buffer_.size() - used_);
+        std::memcpy(buffer_.data() + used_, bytes.data(), n);
+        used_ += n;
+        bytes.remove_prefix(n);
+    }
+    return !failed_;
 }
 
 std::streambuf::int_type CrLfStreamBuf::overflow(int_type ch) {
@@ -29,6 +45,6 @@ std::streamsize CrLfStreamBuf::xsputn(const char* data, std::streamsize count) {
     return count;
 }
 
-int CrLfStreamBuf::sync() { return target_.pubsync(); }
+int CrLfStreamBuf::sync() { return Drain() && target_.pubsync() == 0 ? 0 : -1; }
 
 }  // namespace tallamor

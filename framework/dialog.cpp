@@ -120,5 +120,5 @@ void CDialog::RunHandler(const std::function<void()>& fn) {
 
 void CDialog::PublishViews() {
     if (!window_) return;
-    for (auto* model : window_->findChildren<ListModel*>()) model->Publish();
+    for (auto* view : window_->findChildren<ListView*>()) view->Publish();
 }

@@ -3,7 +3,7 @@
 
 #include <QAbstractListModel>
 #include <QDialog>
-#include <QListView>
+#include <QAbstractItemView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QString>
@@ -52,7 +52,9 @@ public:
     // a property by name costs more than adding an entry.
     bool sorted() const { return sorted_; }
     void MarkChanged() { changed_ = true; }
-    void Publish();
+    // Takes the marked changes: a new count resets the model. True when
+    // anything changed.
+    bool Publish();
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -67,16 +69,41 @@ private:
     bool changed_ = false;
 };
 
-// The list box's view with its own model. CListBox finds the model through
-// the view's exact type (hence final): a qobject_cast and model() cost more
-// than adding an entry, and Words adds millions.
-class ListView final : public QListView {
+// The list box's view with its own model. Rows have one height, so the view
+// lays out nothing: the scroll bar counts rows and only the visible rows are
+// ever asked for (Qt's list view lays out every row, seconds for millions).
+// CListBox finds the model through the view's exact type (hence final): a
+// qobject_cast and model() cost more than adding an entry.
+class ListView final : public QAbstractItemView {
 public:
     ListView(QWidget* parent, bool sorted);
     ListModel& listModel() const { return *model_; }
+    // Shows the changes made to the model since the last call.
+    void Publish();
+
+    QRect visualRect(const QModelIndex& index) const override;
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+    QModelIndex indexAt(const QPoint& point) const override;
+
+protected:
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    int horizontalOffset() const override { return 0; }
+    int verticalOffset() const override;
+    bool isIndexHidden(const QModelIndex&) const override { return false; }
+    void setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) override;
+    QRegion visualRegionForSelection(const QItemSelection& selection) const override;
+    void paintEvent(QPaintEvent* event) override;
+    void updateGeometries() override;
+    void scrollContentsBy(int dx, int dy) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    int RowHeight() const;
+    int VisibleRows() const;  // rows that fit whole, at least 1
+    int TopRow() const;
+
     ListModel* model_;  // a child of the view
+    int rowHeight_ = 0;
 };
 
 // The dialog's window: builds the template's controls and routes their

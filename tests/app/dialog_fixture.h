@@ -7,7 +7,7 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QListView>
+#include <QAbstractItemView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -104,7 +104,7 @@ protected:
     }
     QPushButton* Button(const char* idName) const { return Control<QPushButton>(idName); }
     QPlainTextEdit* Entry() const { return Control<QPlainTextEdit>("IDC_NUMBER"); }
-    QListView* List() const { return Control<QListView>("IDC_RESULTS"); }
+    QAbstractItemView* List() const { return Control<QAbstractItemView>("IDC_RESULTS"); }
 
     void Click(const char* idName) { QTest::mouseClick(Button(idName), Qt::LeftButton); }
     void TypeInEntry(const QString& text) {

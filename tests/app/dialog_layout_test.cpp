@@ -76,7 +76,7 @@ bool HasLook(const QWidget* w, Look look) {
         case Look::Label:
             return qobject_cast<const QLabel*>(w) != nullptr;
         case Look::List:
-            return qobject_cast<const QListView*>(w) != nullptr;
+            return qobject_cast<const QAbstractItemView*>(w) != nullptr;
     }
     return false;
 }

@@ -28,13 +28,14 @@ TEST(CrLfStreamBuf, WritesEachLineFeedAsCrLfAndLeavesEverythingElse) {
         // A block at once and byte by byte take different paths.
         std::stringbuf block;
         CrLfStreamBuf blockText(block);
-        std::ostream(&blockText).write(c.in.data(), static_cast<std::streamsize>(c.in.size()));
+        std::ostream(&blockText).write(c.in.data(), static_cast<std::streamsize>(c.in.size())).flush();
         EXPECT_EQ(block.str(), c.out);
 
         std::stringbuf bytes;
         CrLfStreamBuf byteText(bytes);
         std::ostream out(&byteText);
         for (char ch : c.in) out.put(ch);
+        out.flush();  // the layer hands its output on in pieces
         EXPECT_TRUE(out.good());
         EXPECT_EQ(bytes.str(), c.out);
     }
