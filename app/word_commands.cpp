@@ -25,10 +25,8 @@ void CKeypadDlg::OnWords() {
         AfxMessageBox("Nothing to do!");
         return;
     }
-    const std::string count = CountWords(text);
-    if (ExceedsWordLimit(count)) {
-        AfxMessageBox("The number " + text + " gives " + count + " words; at most " +
-                      std::to_string(kMaxListedWords) + " words can be listed.");
+    if (const std::size_t letterDigits = CountLetterDigits(text); letterDigits > kMaxLetterDigits) {
+        AfxMessageBox(TooManyWordsMessage(letterDigits));
         return;
     }
 

@@ -1,13 +1,12 @@
 #pragma once
-// The most words Words will list: 3 to the 15th, fifteen letter digits.
-// Larger lists would take gigabytes of memory and minutes to fill.
+// Words lists at most 3 to the 15th words: fifteen letter digits. Larger
+// lists would take gigabytes of memory and minutes to fill.
 
-#include <cstdint>
+#include <cstddef>
 #include <string>
 
-inline constexpr std::uint64_t kMaxListedWords = 14'348'907;
+inline constexpr std::size_t kMaxLetterDigits = 15;
+inline constexpr const char* kMaxListedWords = "14348907";
 
-// True when a decimal word count is above the limit.
-inline bool ExceedsWordLimit(const std::string& decimalCount) {
-    return decimalCount.size() > 19 || std::stoull(decimalCount) > kMaxListedWords;
-}
+// The refusal for a number with more letter digits (2 to 9) than that.
+std::string TooManyWordsMessage(std::size_t letterDigits);

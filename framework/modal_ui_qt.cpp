@@ -34,8 +34,12 @@ public:
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setDefaultSuffix(ToQString(request.defaultSuffix));
-        dialog.setNameFilter(ToQString(request.filterDescription).trimmed() + " (" +
-                             ToQString(request.filterPattern).trimmed() + ")");
+        // Qt takes the patterns from the parentheses at the end of a filter;
+        // a description that already shows them is used as it is.
+        QString filter = ToQString(request.filterDescription).trimmed();
+        const QString pattern = ToQString(request.filterPattern).trimmed();
+        if (!filter.endsWith("(" + pattern + ")")) filter += " (" + pattern + ")";
+        dialog.setNameFilter(filter);
         if (!request.overwritePrompt) dialog.setOption(QFileDialog::DontConfirmOverwrite);
         dialog.selectFile(ToQString(request.initialName));
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {

@@ -109,6 +109,19 @@ TEST_F(CommandsTest, WordsOverTheListLimitNamesBothCountsAndChangesNothing) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
+TEST_F(CommandsTest, WordsOnAHugeNumberRefusesInOneShortLine) {
+    Open();
+    SetEntry(std::string(100'000, '2') + "-");
+
+    Click("IDC_WORDS");
+
+    const MessageBoxRequest box = OnlyBox();
+    EXPECT_NE(box.text.find("3^100000"), std::string::npos) << box.text;
+    EXPECT_NE(box.text.find("14348907"), std::string::npos) << box.text;
+    EXPECT_LT(box.text.size(), 120u) << "neither the number nor its count is quoted";
+    EXPECT_TRUE(ListEntries().empty());
+}
+
 TEST_F(CommandsTest, WordsWithClearNumberEmptiesTheEntryAndKeepsThePermutedText) {
     Open({.clearNumber = true});
     Run("IDC_WORDS", "23");

@@ -6,7 +6,7 @@
 set -euo pipefail
 PROGRAM=$1
 source "$(dirname "$0")/xvfb_session.sh"
-start_x
+start_private_x
 
 PROFILE="$XDG_CONFIG_HOME/tallamor.INI"
 SAVED="$E2E_TMP/out/numbers"

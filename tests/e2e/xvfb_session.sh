@@ -19,31 +19,13 @@ e2e_cleanup() {
 }
 trap e2e_cleanup EXIT
 
-# Starts Xvfb on the first free display number. -noreset: by default the
-# server resets whenever its last client has gone, and a program started again
-# at that moment cannot connect.
-start_x() {
-  local n
-  for n in $(seq 90 130); do
-    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-    XVFB_PID=$!
-    export DISPLAY=":$n"
-    for _ in $(seq 50); do
-      xdotool getmouselocation >/dev/null 2>&1 && return 0
-      sleep 0.1
-    done
-    kill "$XVFB_PID" 2>/dev/null || true
-  done
-  echo "e2e: no X display could be started" >&2
-  return 1
-}
-
 fail() { echo "e2e FAILED: $*" >&2; exit 1; }
 
-# Like start_x, but Xvfb picks a free display number itself and reports it
-# once it accepts connections (-displayfd): scripts that start together can
-# never end up on one server.
+# Starts a private Xvfb: it picks a free display number itself and reports it
+# once it accepts connections (-displayfd), so scripts that start together
+# never end up on one server. -noreset: by default the server resets whenever
+# its last client has gone, and a program started again at that moment
+# cannot connect.
 start_private_x() {
   local file="$E2E_TMP/display"
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$file" </dev/null >"$E2E_TMP/xvfb.log" 2>&1 &
