@@ -10,10 +10,21 @@ namespace {
 // The wave file of a digit's keypad column; nullptr for anything else.
 const char* ToneFor(char last) {
     switch (last) {
-        case '1': case '4': case '7': return "phone1.wav";
-        case '2': case '5': case '8': case '0': return "phone2.wav";
-        case '3': case '6': case '9': return "phone3.wav";
-        default: return nullptr;
+        case '1':
+        case '4':
+        case '7':
+            return "phone1.wav";
+        case '2':
+        case '5':
+        case '8':
+        case '0':
+            return "phone2.wav";
+        case '3':
+        case '6':
+        case '9':
+            return "phone3.wav";
+        default:
+            return nullptr;
     }
 }
 

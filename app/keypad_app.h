@@ -5,7 +5,7 @@
 #include "win_app.h"
 
 class CKeypadApp : public CWinApp {
-public:
+  public:
     CKeypadApp() = default;
     ~CKeypadApp() override = default;
 

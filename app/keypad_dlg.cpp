@@ -86,4 +86,6 @@ void CKeypadDlg::OnPaint() {
     dc.DrawIcon(at.x, at.y, m_hIcon);
 }
 
-HICON CKeypadDlg::OnQueryDragIcon() { return m_hIcon; }
+HICON CKeypadDlg::OnQueryDragIcon() {
+    return m_hIcon;
+}

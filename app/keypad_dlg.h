@@ -13,7 +13,7 @@
 #include "afx.h"
 
 class CKeypadDlg : public CDialog {
-public:
+  public:
     explicit CKeypadDlg(CWnd* parent = nullptr);
     ~CKeypadDlg() override = default;
 
@@ -57,7 +57,7 @@ public:
     std::string m_strPermuted;
     HICON m_hIcon = nullptr;
 
-private:
+  private:
     void LoadOptions();
 };
 

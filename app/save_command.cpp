@@ -32,10 +32,9 @@ void CKeypadDlg::OnSave() {
     std::ostream out(&textMode);
     bool saved = true;
     try {
-        const ResultEntries entries{static_cast<std::size_t>(m_lstResults.GetCount()),
-                                    [this](std::size_t i) {
-                                        return m_lstResults.GetTextView(static_cast<int>(i));
-                                    }};
+        const ResultEntries entries{
+            static_cast<std::size_t>(m_lstResults.GetCount()),
+            [this](std::size_t i) { return m_lstResults.GetTextView(static_cast<int>(i)); }};
         WriteResultsFile(out, m_strPermuted, entries);
     } catch (const WriteError&) {
         saved = false;

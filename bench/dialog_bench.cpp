@@ -10,9 +10,9 @@
 // Usage: dialog_bench [ROUNDS]   (default 3)
 
 #include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QEvent>
-#include <QAbstractItemView>
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>

@@ -10,8 +10,8 @@
 //
 // Usage: list_bench [ROUNDS]   (default 3)
 
-#include <QApplication>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <algorithm>
 #include <chrono>
 #include <clocale>

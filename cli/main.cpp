@@ -48,7 +48,7 @@ int Fail(const std::string& message, int status) {
 
 // Blocks of the stream, handed out line by line in order.
 class LineCursor {
-public:
+  public:
     LineCursor(std::string_view number, bool upper, std::span<char> buffer)
         : stream_(number, upper, buffer) {}
     std::string_view NextLine() {
@@ -59,7 +59,7 @@ public:
         return line;
     }
 
-private:
+  private:
     WordStream stream_;
     std::string_view block_;
 };
@@ -101,7 +101,8 @@ int RunWords(const std::string& number, bool upper, bool countOnly,
     if (!IsNumberText(number)) {
         return Fail("Just input numbers if you want to generate words.", kBadInput);
     }
-    if (number.find_first_not_of('-') == std::string::npos) return Fail("Nothing to do!", kBadInput);
+    if (number.find_first_not_of('-') == std::string::npos)
+        return Fail("Nothing to do!", kBadInput);
 
     if (countOnly) return WriteAll(CountWords(number) + "\n") == Output::Failed ? kWriteFailed : 0;
     if (savePath) return SaveWords(number, upper, *savePath);
@@ -110,9 +111,12 @@ int RunWords(const std::string& number, bool upper, bool countOnly,
     WordStream stream(number, upper, buffer);
     for (std::string_view block = stream.Next(); !block.empty(); block = stream.Next()) {
         switch (WriteAll(block)) {
-            case Output::Ok: break;
-            case Output::Closed: return 0;
-            case Output::Failed: return Fail("Cannot write to standard output", kWriteFailed);
+            case Output::Ok:
+                break;
+            case Output::Closed:
+                return 0;
+            case Output::Failed:
+                return Fail("Cannot write to standard output", kWriteFailed);
         }
     }
     return 0;

@@ -21,7 +21,8 @@ GeneratedWords GenerateWords(std::string_view numberText) {
         } else if (c >= '0' && c <= '9') {
             groups.emplace_back(LetterGroupTable[static_cast<std::size_t>(c - '0')]);
         } else {
-            throw std::invalid_argument("GenerateWords: the text holds a character that is no digit or dash");
+            throw std::invalid_argument(
+                "GenerateWords: the text holds a character that is no digit or dash");
         }
     }
     if (groups.empty()) return result;  // dashes only: nothing to combine

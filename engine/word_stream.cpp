@@ -24,7 +24,8 @@ Layout Measure(std::string_view text) {
         } else if (text[i] >= '0' && text[i] <= '9') {
             ++layout.digits;
         } else {
-            throw std::invalid_argument("WordStream: the text holds a character that is no digit or dash");
+            throw std::invalid_argument(
+                "WordStream: the text holds a character that is no digit or dash");
         }
     }
     return layout;

@@ -17,7 +17,7 @@
 namespace tallamor {
 
 class WordStream {
-public:
+  public:
     // numberText must pass IsNumberText. buffer must hold at least one line
     // (LineLength bytes); the stream writes into it and relies on its content
     // staying as the last Next() left it, so the caller only reads it.
@@ -30,7 +30,7 @@ public:
     // once every word was given.
     std::string_view Next();
 
-private:
+  private:
     struct LetterColumn {
         std::size_t column;  // where the letter stands in the finished word
         std::string letters;

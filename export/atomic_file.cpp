@@ -10,7 +10,9 @@ namespace tallamor {
 
 AtomicFile::AtomicFile(fs::path target) : target_(std::move(target)) {}
 
-AtomicFile::~AtomicFile() { Discard(); }
+AtomicFile::~AtomicFile() {
+    Discard();
+}
 
 bool AtomicFile::Open() {
     std::error_code ec;
@@ -87,6 +89,8 @@ std::streamsize AtomicFile::FileBuf::xsputn(const char* data, std::streamsize co
         std::fwrite(data, 1, static_cast<std::size_t>(count), file));
 }
 
-int AtomicFile::FileBuf::sync() { return std::fflush(file) == 0 ? 0 : -1; }
+int AtomicFile::FileBuf::sync() {
+    return std::fflush(file) == 0 ? 0 : -1;
+}
 
 }  // namespace tallamor

@@ -10,7 +10,7 @@
 namespace tallamor {
 
 class AtomicFile {
-public:
+  public:
     explicit AtomicFile(std::filesystem::path target);
     ~AtomicFile();  // removes the temporary file unless committed
     AtomicFile(const AtomicFile&) = delete;
@@ -31,12 +31,12 @@ public:
 
     const std::filesystem::path& Target() const { return target_; }
 
-private:
+  private:
     class FileBuf : public std::streambuf {
-    public:
+      public:
         std::FILE* file = nullptr;
 
-    protected:
+      protected:
         int_type overflow(int_type ch) override;
         std::streamsize xsputn(const char* data, std::streamsize count) override;
         int sync() override;

@@ -45,6 +45,8 @@ std::streamsize CrLfStreamBuf::xsputn(const char* data, std::streamsize count) {
     return count;
 }
 
-int CrLfStreamBuf::sync() { return Drain() && target_.pubsync() == 0 ? 0 : -1; }
+int CrLfStreamBuf::sync() {
+    return Drain() && target_.pubsync() == 0 ? 0 : -1;
+}
 
 }  // namespace tallamor

@@ -11,16 +11,16 @@
 namespace tallamor {
 
 class CrLfStreamBuf : public std::streambuf {
-public:
+  public:
     explicit CrLfStreamBuf(std::streambuf& target) : target_(target) {}
     ~CrLfStreamBuf() override { Drain(); }
 
-protected:
+  protected:
     int_type overflow(int_type ch) override;
     std::streamsize xsputn(const char* data, std::streamsize count) override;
     int sync() override;
 
-private:
+  private:
     // Appends bytes to the buffer, handing full buffers on; false on failure.
     bool Put(std::string_view bytes);
     // Hands the buffer on to the target; false when the target failed.

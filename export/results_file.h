@@ -18,7 +18,7 @@ struct ResultEntries {
 
 // A write to the results file failed.
 class WriteError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

@@ -15,7 +15,8 @@ int CFileDialog::DoModal() {
     request.filterDescription = filter_.substr(0, bar);
     if (bar != std::string::npos) {
         const std::size_t next = filter_.find('|', bar + 1);
-        request.filterPattern = filter_.substr(bar + 1, next == std::string::npos ? next : next - bar - 1);
+        request.filterPattern =
+            filter_.substr(bar + 1, next == std::string::npos ? next : next - bar - 1);
     }
     request.overwritePrompt = (flags_ & OFN_OVERWRITEPROMPT) != 0;
     auto path = GetModalUi().AskSaveFileName(request);

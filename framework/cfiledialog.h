@@ -12,15 +12,14 @@ inline constexpr DWORD OFN_HIDEREADONLY = 0x4;
 class CWnd;
 
 class CFileDialog {
-public:
+  public:
     // filter: "Description | pattern" pairs separated by bars.
-    CFileDialog(BOOL openFileDialog, std::string_view defaultExtension,
-                std::string_view fileName, DWORD flags, std::string_view filter,
-                CWnd* parent = nullptr);
+    CFileDialog(BOOL openFileDialog, std::string_view defaultExtension, std::string_view fileName,
+                DWORD flags, std::string_view filter, CWnd* parent = nullptr);
     int DoModal();  // IDOK or IDCANCEL
     std::string GetPathName() const { return path_; }
 
-private:
+  private:
     std::string defaultExtension_;
     std::string fileName_;
     DWORD flags_;

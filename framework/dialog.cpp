@@ -65,7 +65,9 @@ void CDialog::OnOK() {
     EndDialog(IDOK);
 }
 
-void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+void CDialog::OnCancel() {
+    EndDialog(IDCANCEL);
+}
 
 CWnd* CDialog::GetDlgItem(int id) const {
     for (std::size_t i = 0; i < items_.size(); ++i) {
@@ -74,7 +76,9 @@ CWnd* CDialog::GetDlgItem(int id) const {
     return nullptr;
 }
 
-void CDialog::TrackAttached(CWnd& control) { attached_.push_back(&control); }
+void CDialog::TrackAttached(CWnd& control) {
+    attached_.push_back(&control);
+}
 
 void CDialog::SendCommand(int id, UINT code) {
     RunHandler([&] {

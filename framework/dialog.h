@@ -13,7 +13,7 @@
 class DialogWindow;
 
 class CDialog : public CWnd {
-public:
+  public:
     explicit CDialog(const DialogTemplate& dialogTemplate, CWnd* parent = nullptr);
     ~CDialog() override;
 
@@ -49,7 +49,7 @@ public:
     // Wrappers attached by DDX_Control, detached when the window goes.
     void TrackAttached(CWnd& control);
 
-private:
+  private:
     friend class DialogWindow;
     void DefaultCommand(int id, UINT code);
 

@@ -19,7 +19,7 @@
 #include <vector>
 
 class ListStore {
-public:
+  public:
     std::size_t size() const { return capacity_ - gapLength() - (hole_ != kNoHole); }
     std::string_view at(std::size_t index) const {
         const Record& r = record(index);
@@ -43,7 +43,7 @@ public:
     // Bytes held, for benchmarks.
     std::size_t MemoryUsed() const;
 
-private:
+  private:
     struct Record {
         std::uint32_t chunk;
         std::uint32_t offset;

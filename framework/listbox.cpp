@@ -14,7 +14,9 @@ ListModel* ModelOf(QWidget* widget) {
     return &static_cast<ListView*>(widget)->listModel();
 }
 
-int ToInt(std::size_t value) { return value > INT_MAX ? INT_MAX : static_cast<int>(value); }
+int ToInt(std::size_t value) {
+    return value > INT_MAX ? INT_MAX : static_cast<int>(value);
+}
 
 }  // namespace
 
@@ -64,11 +66,14 @@ int CListBox::GetCount() const {
 
 std::string_view CListBox::GetTextView(int index) const {
     const ListStore* store = Store();
-    if (store == nullptr || index < 0 || static_cast<std::size_t>(index) >= store->size()) return {};
+    if (store == nullptr || index < 0 || static_cast<std::size_t>(index) >= store->size())
+        return {};
     return store->at(static_cast<std::size_t>(index));
 }
 
-void CListBox::GetText(int index, std::string& text) const { text = GetTextView(index); }
+void CListBox::GetText(int index, std::string& text) const {
+    text = GetTextView(index);
+}
 
 void CListBox::ResetContent() {
     if (ListStore* store = Store()) {

@@ -10,7 +10,7 @@
 class ListStore;
 
 class CListBox : public CWnd {
-public:
+  public:
     static constexpr int LB_ERR = -1;
 
     int AddString(std::string_view text);                // LB_ADDSTRING: at the sorted place
@@ -22,7 +22,7 @@ public:
     void ResetContent();                            // LB_RESETCONTENT
     int InitStorage(int items, int bytes);          // LB_INITSTORAGE: a capacity hint
 
-private:
+  private:
     ListStore* Store() const;
     void Changed();
 };

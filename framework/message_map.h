@@ -17,8 +17,8 @@ struct MessageMapEntry {
 
 // Runs the first entry of map that matches; false when none does.
 template <class T>
-bool DispatchMessageMap(T& target, std::span<const MessageMapEntry<T>> map, UINT message,
-                        UINT code, int id, HICON* iconResult = nullptr) {
+bool DispatchMessageMap(T& target, std::span<const MessageMapEntry<T>> map, UINT message, UINT code,
+                        int id, HICON* iconResult = nullptr) {
     for (const auto& entry : map) {
         if (entry.message != message) continue;
         if (message == WM_COMMAND && (entry.code != code || entry.id != id)) continue;

@@ -24,7 +24,7 @@ struct SaveFileRequest {
 };
 
 class ModalUi {
-public:
+  public:
     virtual ~ModalUi() = default;
     // Shows a modal box with an OK button; returns IDOK.
     virtual int ShowMessageBox(const MessageBoxRequest& request) = 0;

@@ -12,18 +12,26 @@
 namespace {
 
 class QtModalUi : public ModalUi {
-public:
+  public:
     int ShowMessageBox(const MessageBoxRequest& request) override {
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         switch (request.type & MB_ICONMASK) {
-            case MB_ICONERROR: icon = QMessageBox::Critical; break;
-            case MB_ICONEXCLAMATION: icon = QMessageBox::Warning; break;
-            case MB_ICONINFORMATION: icon = QMessageBox::Information; break;
-            default: break;
+            case MB_ICONERROR:
+                icon = QMessageBox::Critical;
+                break;
+            case MB_ICONEXCLAMATION:
+                icon = QMessageBox::Warning;
+                break;
+            case MB_ICONINFORMATION:
+                icon = QMessageBox::Information;
+                break;
+            default:
+                break;
         }
-        QMessageBox box(icon, ToQString(request.caption),
-                        ToQString(request.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
-                        QMessageBox::Ok, QApplication::activeWindow());
+        QMessageBox box(
+            icon, ToQString(request.caption),
+            ToQString(request.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
+            QMessageBox::Ok, QApplication::activeWindow());
         box.setTextFormat(Qt::PlainText);
         box.exec();
         return IDOK;
@@ -58,6 +66,10 @@ ModalUi* g_modalUi = &g_qtModalUi;
 
 }  // namespace
 
-ModalUi& GetModalUi() { return *g_modalUi; }
+ModalUi& GetModalUi() {
+    return *g_modalUi;
+}
 
-void SetModalUi(ModalUi* ui) { g_modalUi = ui ? ui : &g_qtModalUi; }
+void SetModalUi(ModalUi* ui) {
+    g_modalUi = ui ? ui : &g_qtModalUi;
+}

@@ -12,7 +12,9 @@ struct IconImage {
     QIcon icon;
 };
 
-int GetSystemMetrics(int index) { return (index == SM_CXICON || index == SM_CYICON) ? 32 : 0; }
+int GetSystemMetrics(int index) {
+    return (index == SM_CXICON || index == SM_CYICON) ? 32 : 0;
+}
 
 CPaintDC::CPaintDC(CWnd* window) {
     if (window != nullptr && window->GetSafeHwnd() != nullptr) {

@@ -13,13 +13,13 @@ inline constexpr int SM_CYICON = 12;
 int GetSystemMetrics(int index);
 
 class CPaintDC {
-public:
+  public:
     explicit CPaintDC(CWnd* window);  // only inside a WM_PAINT handler
     ~CPaintDC();
     void EraseBackground();
     void DrawIcon(int x, int y, HICON icon);
 
-private:
+  private:
     std::unique_ptr<QPainter> painter_;
 };
 

@@ -24,8 +24,7 @@ std::string_view Trim(std::string_view s) {
 }
 
 bool SameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::tolower(static_cast<unsigned char>(x)) ==
                       std::tolower(static_cast<unsigned char>(y));
            });
@@ -104,7 +103,8 @@ std::string IniWrite(std::string_view text, std::string_view section, std::strin
                      std::string_view value) {
     const auto lines = SplitLines(text);
     // Lines we add follow the file's own line ends.
-    const bool crlf = !lines.empty() && !lines[0].content.empty() && lines[0].content.back() == '\r';
+    const bool crlf =
+        !lines.empty() && !lines[0].content.empty() && lines[0].content.back() == '\r';
     const std::string eol = crlf ? "\r\n" : "\n";
     std::string newLine = std::string(entry) + "=" + std::string(value);
 

@@ -6,8 +6,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QScrollBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 
 #include "dialog.h"
@@ -32,7 +32,9 @@ QString ToQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-std::string FromQString(const QString& text) { return text.toUtf8().toStdString(); }
+std::string FromQString(const QString& text) {
+    return text.toUtf8().toStdString();
+}
 
 std::string ControlText(const QWidget* widget) {
     if (widget == nullptr) return {};
@@ -135,18 +137,26 @@ void ListView::Publish() {
     if (model_->Publish()) viewport()->update();
 }
 
-int ListView::RowHeight() const { return rowHeight_; }
+int ListView::RowHeight() const {
+    return rowHeight_;
+}
 
 void ListView::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) rowHeight_ = fontMetrics().height() + 2;
     QAbstractItemView::changeEvent(event);
 }
 
-int ListView::VisibleRows() const { return std::max(1, viewport()->height() / RowHeight()); }
+int ListView::VisibleRows() const {
+    return std::max(1, viewport()->height() / RowHeight());
+}
 
-int ListView::TopRow() const { return verticalScrollBar()->value(); }
+int ListView::TopRow() const {
+    return verticalScrollBar()->value();
+}
 
-int ListView::verticalOffset() const { return TopRow() * RowHeight(); }
+int ListView::verticalOffset() const {
+    return TopRow() * RowHeight();
+}
 
 QRect ListView::visualRect(const QModelIndex& index) const {
     if (!index.isValid()) return {};
@@ -179,13 +189,28 @@ QModelIndex ListView::moveCursor(CursorAction action, Qt::KeyboardModifiers) {
     const int current = currentIndex().isValid() ? currentIndex().row() : -1;
     int row = current;
     switch (action) {
-        case MoveUp: case MovePrevious: row = current - 1; break;
-        case MoveDown: case MoveNext: row = current + 1; break;
-        case MovePageUp: row = current - VisibleRows(); break;
-        case MovePageDown: row = current + VisibleRows(); break;
-        case MoveHome: row = 0; break;
-        case MoveEnd: row = rows - 1; break;
-        default: break;
+        case MoveUp:
+        case MovePrevious:
+            row = current - 1;
+            break;
+        case MoveDown:
+        case MoveNext:
+            row = current + 1;
+            break;
+        case MovePageUp:
+            row = current - VisibleRows();
+            break;
+        case MovePageDown:
+            row = current + VisibleRows();
+            break;
+        case MoveHome:
+            row = 0;
+            break;
+        case MoveEnd:
+            row = rows - 1;
+            break;
+        default:
+            break;
     }
     return model_->index(std::clamp(row, 0, rows - 1));
 }
@@ -239,7 +264,9 @@ void ListView::updateGeometries() {
     QAbstractItemView::updateGeometries();
 }
 
-void ListView::scrollContentsBy(int, int) { viewport()->update(); }
+void ListView::scrollContentsBy(int, int) {
+    viewport()->update();
+}
 
 DialogWindow::DialogWindow(CDialog& owner, const DialogTemplate& dialogTemplate)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -259,8 +286,9 @@ void DialogWindow::CreateControls(const DialogTemplate& t) {
     // Dialog units: x in quarters of the font's average character width,
     // y in eighths of its height.
     const QFontMetrics metrics(font());
-    const int baseX = (metrics.horizontalAdvance(
-                           "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") + 26) / 52;
+    const int baseX =
+        (metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") + 26) /
+        52;
     const int baseY = metrics.height();
     const auto px = [&](int units, int base, int div) { return (units * base + div / 2) / div; };
     setFixedSize(px(t.cx, baseX, 4), px(t.cy, baseY, 8));
@@ -339,7 +367,9 @@ QWidget* DialogWindow::Control(int id) const {
     return nullptr;
 }
 
-void DialogWindow::reject() { owner_.OnCancel(); }
+void DialogWindow::reject() {
+    owner_.OnCancel();
+}
 
 void DialogWindow::paintEvent(QPaintEvent* event) {
     currentPaint_ = event;

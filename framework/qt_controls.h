@@ -1,9 +1,9 @@
 #pragma once
 // Private to the framework: the Qt widgets behind the controls.
 
+#include <QAbstractItemView>
 #include <QAbstractListModel>
 #include <QDialog>
-#include <QAbstractItemView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QString>
@@ -25,27 +25,27 @@ void SetControlText(QWidget* widget, std::string_view text);
 // The entry field: Enter goes to the dialog (its default button), Tab moves
 // the focus, and only the user's edits raise the change notification.
 class NumberEdit : public QPlainTextEdit {
-public:
+  public:
     explicit NumberEdit(QWidget* parent);
     void SetTextQuietly(const QString& text);
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 
 // A dialog button: its mnemonic (Alt+letter) clicks or toggles it at once
 // and leaves the keyboard focus where it was, as a dialog manager does.
 class DialogButton : public QPushButton {
-public:
+  public:
     using QPushButton::QPushButton;
 
-protected:
+  protected:
     bool event(QEvent* event) override;
 };
 
 // The list box's model: a view over a ListStore, told of changes in one go.
 class ListModel : public QAbstractListModel {
-public:
+  public:
     ListModel(QObject* parent, bool sorted) : QAbstractListModel(parent), sorted_(sorted) {}
     ListStore& store() { return store_; }
     // LBS_SORT, kept here as well as in the view's "sorted" property: reading
@@ -62,7 +62,7 @@ public:
     // this skips the two virtual calls of QAbstractListModel's version.
     QModelIndex index(int row, int column = 0, const QModelIndex& parent = {}) const override;
 
-private:
+  private:
     ListStore store_;
     bool sorted_ = false;
     int published_ = 0;
@@ -75,7 +75,7 @@ private:
 // CListBox finds the model through the view's exact type (hence final): a
 // qobject_cast and model() cost more than adding an entry.
 class ListView final : public QAbstractItemView {
-public:
+  public:
     ListView(QWidget* parent, bool sorted);
     ListModel& listModel() const { return *model_; }
     // Shows the changes made to the model since the last call.
@@ -85,7 +85,7 @@ public:
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
     QModelIndex indexAt(const QPoint& point) const override;
 
-protected:
+  protected:
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     int horizontalOffset() const override { return 0; }
     int verticalOffset() const override;
@@ -97,7 +97,7 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
     void changeEvent(QEvent* event) override;
 
-private:
+  private:
     int RowHeight() const;
     int VisibleRows() const;  // rows that fit whole, at least 1
     int TopRow() const;
@@ -109,17 +109,17 @@ private:
 // The dialog's window: builds the template's controls and routes their
 // clicks and edits, Esc, the close box, F1 and painting to its CDialog.
 class DialogWindow : public QDialog {
-public:
+  public:
     DialogWindow(CDialog& owner, const DialogTemplate& dialogTemplate);
     QWidget* Control(int id) const;
     void PaintDefault();
     void reject() override;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
-private:
+  private:
     void CreateControls(const DialogTemplate& dialogTemplate);
 
     CDialog& owner_;

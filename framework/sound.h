@@ -9,7 +9,7 @@
 inline constexpr UINT SND_ASYNC = 0x0001;
 
 class SoundPlayer {
-public:
+  public:
     virtual ~SoundPlayer() = default;
     // fileName has no folder: it is looked up among the program's data files.
     virtual void PlayAsync(const std::string& fileName) = 0;

@@ -13,7 +13,7 @@
 namespace {
 
 class SdlSoundPlayer : public SoundPlayer {
-public:
+  public:
     ~SdlSoundPlayer() override {
         if (device_ != 0) SDL_CloseAudioDevice(device_);
         if (initialised_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -28,7 +28,7 @@ public:
         SDL_PauseAudioDevice(device_, 0);
     }
 
-private:
+  private:
     bool OpenDevice() {
         if (device_ != 0) return true;
         if (failed_) return false;
@@ -63,7 +63,8 @@ private:
         const int build = SDL_BuildAudioCVT(&cvt, wave.format, wave.channels, wave.freq,
                                             spec_.format, spec_.channels, spec_.freq);
         if (build >= 0) {
-            std::vector<Uint8> work(static_cast<std::size_t>(length) * static_cast<std::size_t>(cvt.len_mult));
+            std::vector<Uint8> work(static_cast<std::size_t>(length) *
+                                    static_cast<std::size_t>(cvt.len_mult));
             std::copy(buffer, buffer + length, work.begin());
             cvt.buf = work.data();
             cvt.len = static_cast<int>(length);
@@ -92,9 +93,13 @@ SoundPlayer& SdlPlayer() {
 
 }  // namespace
 
-SoundPlayer& GetSoundPlayer() { return g_player ? *g_player : SdlPlayer(); }
+SoundPlayer& GetSoundPlayer() {
+    return g_player ? *g_player : SdlPlayer();
+}
 
-void SetSoundPlayer(SoundPlayer* player) { g_player = player; }
+void SetSoundPlayer(SoundPlayer* player) {
+    g_player = player;
+}
 
 BOOL sndPlaySound(const char* fileName, UINT flags) {
     if (fileName != nullptr && (flags & SND_ASYNC) != 0) GetSoundPlayer().PlayAsync(fileName);

@@ -38,9 +38,13 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-void SimulatePlatformInitFailure(bool fail) { g_failPlatformInit = fail; }
+void SimulatePlatformInitFailure(bool fail) {
+    g_failPlatformInit = fail;
+}
 
-CWinApp* AfxGetApp() { return g_app; }
+CWinApp* AfxGetApp() {
+    return g_app;
+}
 
 BOOL AfxOleInit() {
     if (g_failPlatformInit) return FALSE;
@@ -49,7 +53,9 @@ BOOL AfxOleInit() {
 
 void AfxEnableControlContainer() {}
 
-CWinApp::CWinApp() { g_app = this; }
+CWinApp::CWinApp() {
+    g_app = this;
+}
 
 CWinApp::~CWinApp() {
     if (g_app == this) g_app = nullptr;
@@ -110,8 +116,12 @@ BOOL CWinApp::TakeSwitch(std::string_view name) {
     return FALSE;
 }
 
-BOOL CWinApp::RunEmbedded() { return TakeSwitch("Embedding"); }
-BOOL CWinApp::RunAutomated() { return TakeSwitch("Automation"); }
+BOOL CWinApp::RunEmbedded() {
+    return TakeSwitch("Embedding");
+}
+BOOL CWinApp::RunAutomated() {
+    return TakeSwitch("Automation");
+}
 
 int CWinApp::Run(int argc, char** argv) {
     QApplication application(argc, argv);  // takes the platform's own arguments out

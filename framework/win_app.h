@@ -14,7 +14,7 @@
 class QApplication;
 
 class CWinApp : public CCmdTarget {
-public:
+  public:
     CWinApp();
     ~CWinApp() override;
 
@@ -45,7 +45,7 @@ public:
     std::filesystem::path m_pszHelpFilePath;
     CWnd* m_pMainWnd = nullptr;
 
-private:
+  private:
     BOOL TakeSwitch(std::string_view name);
     std::vector<std::string> arguments_;
 };

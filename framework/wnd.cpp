@@ -15,9 +15,13 @@ namespace {
 int g_waitCursorDepth = 0;
 }  // namespace
 
-int WaitCursorDepth() { return g_waitCursorDepth; }
+int WaitCursorDepth() {
+    return g_waitCursorDepth;
+}
 
-bool CCmdTarget::OnCmdMsg(UINT, UINT, int) { return false; }
+bool CCmdTarget::OnCmdMsg(UINT, UINT, int) {
+    return false;
+}
 
 void CCmdTarget::BeginWaitCursor() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -34,9 +38,13 @@ int CWnd::GetDlgCtrlID() const {
     return widget_ ? widget_->property("tallamorId").toInt() : 0;
 }
 
-std::string CWnd::GetWindowText() const { return ControlText(widget_); }
+std::string CWnd::GetWindowText() const {
+    return ControlText(widget_);
+}
 
-void CWnd::SetWindowText(std::string_view text) { SetControlText(widget_, text); }
+void CWnd::SetWindowText(std::string_view text) {
+    SetControlText(widget_, text);
+}
 
 void CWnd::DoDataExchange(CDataExchange*) {}
 
@@ -44,7 +52,9 @@ namespace {
 struct ExchangeStopped {};
 }  // namespace
 
-void CDataExchange::Fail() { throw ExchangeStopped{}; }
+void CDataExchange::Fail() {
+    throw ExchangeStopped{};
+}
 
 BOOL CWnd::UpdateData(BOOL saveAndValidate) {
     CDataExchange dx(this, saveAndValidate);
@@ -59,7 +69,8 @@ BOOL CWnd::UpdateData(BOOL saveAndValidate) {
 int CWnd::MessageBox(std::string_view text, std::string_view caption, UINT type) {
     if (CDialog* dialog = OwnerDialog()) dialog->PublishViews();
     MessageBoxRequest request{std::string(text), std::string(caption), type};
-    if (request.caption.empty() && AfxGetApp() != nullptr) request.caption = AfxGetApp()->m_pszAppName;
+    if (request.caption.empty() && AfxGetApp() != nullptr)
+        request.caption = AfxGetApp()->m_pszAppName;
     return GetModalUi().ShowMessageBox(request);
 }
 
@@ -71,7 +82,9 @@ BOOL CWnd::PostMessage(UINT message, int, int) {
     return TRUE;
 }
 
-BOOL CWnd::IsIconic() const { return widget_ != nullptr && widget_->isMinimized(); }
+BOOL CWnd::IsIconic() const {
+    return widget_ != nullptr && widget_->isMinimized();
+}
 
 void CWnd::GetClientRect(CRect* rect) const {
     *rect = {};

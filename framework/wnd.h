@@ -16,7 +16,7 @@ struct CRect {
 };
 
 class CCmdTarget {
-public:
+  public:
     virtual ~CCmdTarget() = default;
     // Runs the handler that the target's message map names; false when none.
     virtual bool OnCmdMsg(UINT message, UINT code, int id);
@@ -27,7 +27,7 @@ public:
 };
 
 class CWnd : public CCmdTarget {
-public:
+  public:
     CWnd() = default;
     ~CWnd() override = default;
     CWnd(const CWnd&) = delete;
@@ -59,7 +59,7 @@ public:
     // The dialog this window is, or belongs to.
     virtual CDialog* OwnerDialog() const { return nullptr; }
 
-protected:
+  protected:
     QWidget* widget_ = nullptr;
 };
 

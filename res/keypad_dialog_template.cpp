@@ -7,11 +7,11 @@
 namespace {
 
 constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
-constexpr DWORD kKey = kChild | WS_TABSTOP | BS_MULTILINE | BS_PUSHBUTTON;     // 0x50012000
-constexpr DWORD kButton = kChild | WS_TABSTOP | BS_PUSHBUTTON;                 // 0x50010000
+constexpr DWORD kKey = kChild | WS_TABSTOP | BS_MULTILINE | BS_PUSHBUTTON;      // 0x50012000
+constexpr DWORD kButton = kChild | WS_TABSTOP | BS_PUSHBUTTON;                  // 0x50010000
 constexpr DWORD kOption = kChild | WS_TABSTOP | BS_PUSHLIKE | BS_AUTOCHECKBOX;  // 0x50011003
-constexpr DWORD kGroupBox = kChild | BS_GROUPBOX;                              // 0x50000007
-constexpr DWORD kLabel = kChild | WS_GROUP | SS_LEFT;                          // 0x50020000
+constexpr DWORD kGroupBox = kChild | BS_GROUPBOX;                               // 0x50000007
+constexpr DWORD kLabel = kChild | WS_GROUP | SS_LEFT;                           // 0x50020000
 
 constexpr auto B = ControlKind::Button;
 constexpr auto S = ControlKind::Static;

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QLabel>
-#include <QAbstractItemView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -28,7 +28,7 @@
 #include "sound.h"
 
 class RecordingUi : public ModalUi {
-public:
+  public:
     int ShowMessageBox(const MessageBoxRequest& request) override {
         boxes.push_back(request);
         return IDOK;
@@ -53,17 +53,17 @@ public:
 };
 
 class RecordingSound : public SoundPlayer {
-public:
+  public:
     void PlayAsync(const std::string& fileName) override { played.push_back(fileName); }
     std::vector<std::string> played;
 };
 
 class DialogTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::random_device random;
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("tallamor-test-" + std::to_string(random()));
+        folder_ =
+            std::filesystem::temp_directory_path() / ("tallamor-test-" + std::to_string(random()));
         std::filesystem::create_directories(folder_ / "config");
         setenv("XDG_CONFIG_HOME", (folder_ / "config").c_str(), 1);
         app_ = std::make_unique<CKeypadApp>();
@@ -144,7 +144,7 @@ protected:
     RecordingSound sound;
     std::unique_ptr<CKeypadDlg> dlg;
 
-private:
+  private:
     std::filesystem::path folder_;
     std::unique_ptr<CKeypadApp> app_;
 };

@@ -28,7 +28,9 @@ TEST(CrLfStreamBuf, WritesEachLineFeedAsCrLfAndLeavesEverythingElse) {
         // A block at once and byte by byte take different paths.
         std::stringbuf block;
         CrLfStreamBuf blockText(block);
-        std::ostream(&blockText).write(c.in.data(), static_cast<std::streamsize>(c.in.size())).flush();
+        std::ostream(&blockText)
+            .write(c.in.data(), static_cast<std::streamsize>(c.in.size()))
+            .flush();
         EXPECT_EQ(block.str(), c.out);
 
         std::stringbuf bytes;

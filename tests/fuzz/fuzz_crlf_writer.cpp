@@ -1,9 +1,9 @@
 // The text-mode writer on any bytes and any split into writes: each LF comes
 // out as CR LF and every other byte as it was.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <algorithm>
 #include <cstdlib>
 #include <ostream>
 #include <sstream>
@@ -23,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (chunk == 1) {
             out.put(text[i]);
         } else {
-            out.write(text.data() + i, static_cast<std::streamsize>(std::min(chunk, text.size() - i)));
+            out.write(text.data() + i,
+                      static_cast<std::streamsize>(std::min(chunk, text.size() - i)));
         }
     }
     out.flush();

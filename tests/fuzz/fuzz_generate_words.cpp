@@ -1,9 +1,9 @@
 // Short number texts through the check, the generator and FinishWord: the
 // count is exact, the words ascend, and each finished word has one dash at most.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -23,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string word(generated.words[i]);
         if (i > 0 && !(previous < word)) std::abort();
         const std::string finished = FinishWord(word, (i & 1) != 0, generated.dashPosition);
-        const std::size_t dashes = static_cast<std::size_t>(std::count(finished.begin(), finished.end(), '-'));
+        const std::size_t dashes =
+            static_cast<std::size_t>(std::count(finished.begin(), finished.end(), '-'));
         if (dashes != (generated.dashPosition == kNoPosition ? 0u : 1u)) std::abort();
         if (finished.size() != word.size() + dashes) std::abort();
         previous = word;

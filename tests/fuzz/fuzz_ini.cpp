@@ -30,7 +30,8 @@ std::vector<std::string_view> Lines(std::string_view text) {
 // A name or value the program could write: no line structure, no blanks at the ends.
 bool Plain(std::string_view s, bool name) {
     if (s.find_first_of(name ? "\r\n=[];\0"sv : "\r\n\0"sv) != std::string_view::npos) return false;
-    if (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.back() == ' ' || s.back() == '\t')) {
+    if (!s.empty() &&
+        (s.front() == ' ' || s.front() == '\t' || s.back() == ' ' || s.back() == '\t')) {
         return false;
     }
     return !name || !s.empty();

@@ -1,9 +1,9 @@
 // The streaming generator against GenerateWords + FinishWord, for any buffer
 // size from one line up: the same words in the same order.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
