@@ -18,6 +18,7 @@
 #include "crlf_streambuf.h"
 #include "keypad_engine.h"
 #include "results_file.h"
+#include "version_info.h"
 
 namespace {
 
@@ -142,7 +143,7 @@ int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);  // a closed pipe shows up as EPIPE instead
 
     CLI::App app{"Telephone numbers into keypad letters, and words back into numbers."};
-    app.set_version_flag("--version", TALLAMOR_VERSION);
+    app.set_version_flag("--version", kVersionText);
     app.require_subcommand(1);
 
     bool upper = false;
