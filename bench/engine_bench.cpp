@@ -19,6 +19,7 @@
 
 #include <unistd.h>
 
+#include "bench_support.h"
 #include "keypad_engine.h"
 
 namespace {
@@ -73,23 +74,6 @@ void BM_WordStream(benchmark::State& state, std::string_view number) {
     if (words != WordCount(number)) state.SkipWithError("wrong number of words");
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * words));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
-}
-
-// A kB figure from /proc/self/status ("VmHWM", "VmRSS"), in bytes; 0 if absent.
-double StatusBytes(const std::string& key) {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.rfind(key + ":", 0) == 0) return 1024.0 * std::stod(line.substr(key.size() + 1));
-    }
-    return 0;
-}
-
-// Resets the process's peak resident size to its current size (Linux 4.0+).
-bool ResetPeakMemory() {
-    std::ofstream clear("/proc/self/clear_refs");
-    clear << "5";
-    clear.flush();
-    return static_cast<bool>(clear);
 }
 
 double g_peakListBytes = -1;

@@ -33,14 +33,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "bench_support.h"
 #include "keypad_app.h"
 #include "keypad_dlg.h"
 #include "keypad_engine.h"
 #include "modal_ui.h"
 #include "qt_controls.h"
 #include "sound.h"
-
-extern char** environ;
 
 namespace {
 
@@ -53,63 +52,6 @@ constexpr std::string_view kNumber15 = "234567892345678";
 constexpr double kStepToCliGoal = 10.0;
 constexpr double kBytesPerEntryGoal = 40.0;
 constexpr int kCliRuns = 3;
-
-double Seconds() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
-// A kB figure from /proc/self/status ("VmHWM", "VmRSS"), in bytes; 0 if absent.
-double StatusBytes(const std::string& key) {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.rfind(key + ":", 0) == 0) return 1024.0 * std::stod(line.substr(key.size() + 1));
-    }
-    return 0;
-}
-
-// Resets the peak resident size to the current one (Linux 4.0+).
-bool ResetPeakMemory() {
-    std::ofstream clear("/proc/self/clear_refs");
-    clear << "5";
-    clear.flush();
-    return static_cast<bool>(clear);
-}
-
-// Wall-clock seconds of `tallamor-cli words number > /dev/null`. posix_spawn
-// rather than fork, so the time does not include copying this process's
-// page tables.
-double CliSeconds(std::string_view number) {
-    std::string num(number);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    char name[] = "tallamor-cli";
-    char words[] = "words";
-    char* argv[] = {name, words, num.data(), nullptr};
-    const double start = Seconds();
-    pid_t pid = 0;
-    const int error = posix_spawn(&pid, TALLAMOR_CLI_PATH, &actions, nullptr, argv, environ);
-    int status = 0;
-    const bool ok = error == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) &&
-                    WEXITSTATUS(status) == 0;
-    const double seconds = Seconds() - start;
-    posix_spawn_file_actions_destroy(&actions);
-    if (!ok) throw std::runtime_error("cannot run " TALLAMOR_CLI_PATH);
-    return seconds;
-}
-
-double CliMedian(std::string_view number) {
-    std::vector<double> runs;
-    for (int i = 0; i < kCliRuns; ++i) runs.push_back(CliSeconds(number));
-    return Median(runs);
-}
 
 // Nothing here should ask the user anything; a box would mean a failed step.
 class NoUi : public ModalUi {
@@ -302,8 +244,8 @@ int main(int argc, char** argv) {
     QApplication qt(argc, argv);
     try {
         // The CLI first, while this process is small.
-        const double cli13 = CliMedian(kNumber13);
-        const double cli15 = CliMedian(kNumber15);
+        const double cli13 = CliMedian(TALLAMOR_CLI_PATH, kNumber13, kCliRuns);
+        const double cli15 = CliMedian(TALLAMOR_CLI_PATH, kNumber15, kCliRuns);
         OpenDialog open;
         std::vector<SizeResult> results;
         for (auto [number, cli] : {std::pair{kNumber13, cli13}, std::pair{kNumber15, cli15}}) {
