@@ -6,7 +6,6 @@
 #include <string>
 
 inline constexpr std::size_t kMaxLetterDigits = 15;
-inline constexpr const char* kMaxListedWords = "14348907";
 
 // The refusal for a number with more letter digits (2 to 9) than that.
 std::string TooManyWordsMessage(std::size_t letterDigits);

@@ -16,32 +16,24 @@
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
-#include <chrono>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <optional>
-#include <random>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
+#include "bench_dialog.h"
 #include "bench_support.h"
-#include "keypad_app.h"
 #include "keypad_dlg.h"
 #include "keypad_engine.h"
 #include "modal_ui.h"
-#include "sound.h"
 
 namespace {
 
@@ -76,11 +68,6 @@ class BenchUi : public ModalUi {
     std::deque<std::string> saveAnswers;
 };
 
-class NoSound : public SoundPlayer {
-  public:
-    void PlayAsync(const std::string&) override {}
-};
-
 // Counts the paints of a widget.
 class PaintCounter : public QObject {
   public:
@@ -101,40 +88,20 @@ struct Step {
     double peak = 0;        // VmHWM, the process's peak resident size, worst round
 };
 
-// The main dialog opened as the program opens it, without a modal loop, with
-// its profile (lower case, no tones) and saved files in a temporary folder.
+// The dialog answering saves with files in its temporary folder, and its list.
 class Bench {
   public:
     Bench() {
-        std::random_device random;
-        folder_ = fs::temp_directory_path() / ("tallamor-bench-" + std::to_string(random()));
-        fs::create_directories(folder_ / "config");
-        setenv("XDG_CONFIG_HOME", (folder_ / "config").c_str(), 1);
-        app_.SetNamesFromExecutable("/opt/tallamor/bin/tallamor");
-        std::ofstream(app_.m_pszProfileName)
-            << "[Touch Tones]\nPlay=0\n[Results]\nUpper Case=0\nClear Number=0\n";
-        SetModalUi(&ui_);
-        SetSoundPlayer(&sound_);
-        app_.m_pMainWnd = &dlg_;
-        dlg_.Create();
-        if (!QTest::qWaitForWindowExposed(dlg_.GetSafeHwnd())) {
+        if (!QTest::qWaitForWindowExposed(dialog_.Dialog().GetSafeHwnd())) {
             throw std::runtime_error("the dialog was never shown");
         }
         list_ = Control<QAbstractItemView>("IDC_RESULTS");
         list_->viewport()->installEventFilter(&paints_);
     }
-    ~Bench() {
-        dlg_.DestroyWindow();
-        app_.m_pMainWnd = nullptr;
-        SetModalUi(nullptr);
-        SetSoundPlayer(nullptr);
-        std::error_code ec;
-        fs::remove_all(folder_, ec);
-    }
 
     // Words on number; the list is shown when it returns.
     void Words(std::string_view number) {
-        dlg_.m_edtNumber.SetWindowText(number);
+        dialog_.Dialog().m_edtNumber.SetWindowText(number);
         Click("IDC_WORDS");
     }
     // Clicks a button, then lets Qt lay out and paint the list once.
@@ -148,28 +115,27 @@ class Bench {
     bool UpperCase() const { return Control<QPushButton>("IDC_UPPERCASE")->isChecked(); }
     // Answers the next save dialog with a file that does not exist yet.
     fs::path AnswerSaveWithNewFile() {
-        const fs::path path = folder_ / "words.txt";
+        const fs::path path = dialog_.Folder() / "words.txt";
         ui_.saveAnswers.push_back(path.string());
         return path;
     }
 
     int Rows() const { return list_->model()->rowCount(); }
-    std::string FirstEntry() const { return std::string(dlg_.m_lstResults.GetTextView(0)); }
+    std::string FirstEntry() const {
+        return std::string(dialog_.Dialog().m_lstResults.GetTextView(0));
+    }
     const std::vector<std::string>& Boxes() const { return ui_.boxes; }
 
   private:
     template <class W>
     W* Control(const char* idName) const {
-        W* w = dlg_.GetSafeHwnd()->findChild<W*>(idName);
+        W* w = dialog_.Dialog().GetSafeHwnd()->findChild<W*>(idName);
         if (w == nullptr) throw std::runtime_error(std::string("no control ") + idName);
         return w;
     }
 
-    fs::path folder_;
-    CKeypadApp app_;  // made before the dialog, which looks it up
     BenchUi ui_;
-    NoSound sound_;
-    CKeypadDlg dlg_;
+    BenchDialog dialog_{ui_};
     QAbstractItemView* list_ = nullptr;
     PaintCounter paints_;
 };

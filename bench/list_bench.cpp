@@ -13,33 +13,24 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <algorithm>
-#include <chrono>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <memory>
 #include <optional>
-#include <random>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
+#include "bench_dialog.h"
 #include "bench_support.h"
-#include "keypad_app.h"
 #include "keypad_dlg.h"
 #include "keypad_engine.h"
 #include "modal_ui.h"
 #include "qt_controls.h"
-#include "sound.h"
 
 namespace {
 
@@ -64,53 +55,22 @@ class NoUi : public ModalUi {
     bool OpenDocument(const std::string&) override { return false; }
 };
 
-class NoSound : public SoundPlayer {
-  public:
-    void PlayAsync(const std::string&) override {}
-};
-
-// The main dialog opened as the program opens it, without a modal loop, with
-// its profile in a temporary folder (lower case, no tones).
+// The dialog with no one to answer: a box would mean a failed step.
 class OpenDialog {
   public:
-    OpenDialog() {
-        std::random_device random;
-        folder_ = fs::temp_directory_path() / ("tallamor-bench-" + std::to_string(random()));
-        fs::create_directories(folder_ / "config");
-        setenv("XDG_CONFIG_HOME", (folder_ / "config").c_str(), 1);
-        app_.SetNamesFromExecutable("/opt/tallamor/bin/tallamor");
-        std::ofstream(app_.m_pszProfileName)
-            << "[Touch Tones]\nPlay=0\n[Results]\nUpper Case=0\nClear Number=0\n";
-        SetModalUi(&ui_);
-        SetSoundPlayer(&sound_);
-        app_.m_pMainWnd = &dlg_;
-        dlg_.Create();
-    }
-    ~OpenDialog() {
-        dlg_.DestroyWindow();
-        app_.m_pMainWnd = nullptr;
-        SetModalUi(nullptr);
-        SetSoundPlayer(nullptr);
-        std::error_code ec;
-        fs::remove_all(folder_, ec);
-    }
-
     // The store behind the dialog's list box.
     const ListStore& Store() const {
-        auto* view = qobject_cast<QAbstractItemView*>(dlg_.m_lstResults.GetSafeHwnd());
+        auto* view = qobject_cast<QAbstractItemView*>(dialog_.Dialog().m_lstResults.GetSafeHwnd());
         auto* model = view ? dynamic_cast<ListModel*>(view->model()) : nullptr;
         if (model == nullptr) throw std::runtime_error("the list box has no list model");
         return model->store();
     }
 
-    CKeypadDlg& Dialog() { return dlg_; }
+    CKeypadDlg& Dialog() { return dialog_.Dialog(); }
 
   private:
-    fs::path folder_;
-    CKeypadApp app_;  // made before the dialog, which looks it up
     NoUi ui_;
-    NoSound sound_;
-    CKeypadDlg dlg_;
+    BenchDialog dialog_{ui_};
 };
 
 struct Step {

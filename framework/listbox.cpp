@@ -25,10 +25,6 @@ ListStore* CListBox::Store() const {
     return model ? &model->store() : nullptr;
 }
 
-void CListBox::Changed() {
-    if (ListModel* model = ModelOf(widget_)) model->MarkChanged();
-}
-
 int CListBox::AddString(std::string_view text) {
     ListModel* model = ModelOf(widget_);
     if (model == nullptr) return LB_ERR;
@@ -76,9 +72,9 @@ void CListBox::GetText(int index, std::string& text) const {
 }
 
 void CListBox::ResetContent() {
-    if (ListStore* store = Store()) {
-        store->Clear();
-        Changed();
+    if (ListModel* model = ModelOf(widget_)) {
+        model->store().Clear();
+        model->MarkChanged();
     }
 }
 

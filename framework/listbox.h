@@ -24,5 +24,4 @@ class CListBox : public CWnd {
 
   private:
     ListStore* Store() const;
-    void Changed();
 };

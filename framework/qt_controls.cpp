@@ -310,7 +310,6 @@ void DialogWindow::CreateControls(const DialogTemplate& t) {
                 auto* view = new ListView(this, (c.style & LBS_SORT) != 0);
                 view->setEditTriggers(QAbstractItemView::NoEditTriggers);
                 view->setSelectionMode(QAbstractItemView::SingleSelection);
-                view->setProperty("sorted", (c.style & LBS_SORT) != 0);
                 widget = view;
                 break;
             }

@@ -48,8 +48,7 @@ class ListModel : public QAbstractListModel {
   public:
     ListModel(QObject* parent, bool sorted) : QAbstractListModel(parent), sorted_(sorted) {}
     ListStore& store() { return store_; }
-    // LBS_SORT, kept here as well as in the view's "sorted" property: reading
-    // a property by name costs more than adding an entry.
+    // LBS_SORT: entries added go to their sorted place.
     bool sorted() const { return sorted_; }
     void MarkChanged() { changed_ = true; }
     // Takes the marked changes: a new count resets the model. True when
