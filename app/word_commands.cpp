@@ -11,19 +11,16 @@ using namespace tallamor;
 void CKeypadDlg::OnWords() {
     UpdateData(TRUE);
     const std::string text = m_edtNumber.GetWindowText();
-    if (text.empty()) {
-        AfxMessageBox("Nothing to do!");
-        return;
-    }
-    if (!IsNumberText(text)) {
-        MessageBox("Just input numbers if you want to generate words.", "Wrong Information",
-                   MB_OK | MB_ICONEXCLAMATION);
-        return;
-    }
-    // Dashes alone give no word to list.
-    if (text.find_first_not_of('-') == std::string::npos) {
-        AfxMessageBox("Nothing to do!");
-        return;
+    switch (const NumberTextVerdict verdict = CheckNumberText(text)) {
+        case NumberTextVerdict::Ok:
+            break;
+        case NumberTextVerdict::NotANumber:
+            MessageBox(NumberTextMessage(verdict), "Wrong Information", MB_OK | MB_ICONEXCLAMATION);
+            return;
+        case NumberTextVerdict::Empty:
+        case NumberTextVerdict::DashesOnly:
+            AfxMessageBox(NumberTextMessage(verdict));
+            return;
     }
     if (const std::size_t letterDigits = CountLetterDigits(text); letterDigits > kMaxLetterDigits) {
         AfxMessageBox(TooManyWordsMessage(letterDigits));
@@ -59,7 +56,7 @@ void CKeypadDlg::OnNumber() {
     UpdateData(TRUE);
     const std::string text = m_edtNumber.GetWindowText();
     if (text.empty()) {
-        AfxMessageBox("Nothing to do!");
+        AfxMessageBox(NumberTextMessage(NumberTextVerdict::Empty));
         return;
     }
     m_strPermuted = text;

@@ -98,12 +98,8 @@ int SaveWords(const std::string& number, bool upper, const std::string& path) {
 
 int RunWords(const std::string& number, bool upper, bool countOnly,
              const std::optional<std::string>& savePath) {
-    if (number.empty()) return Fail("Nothing to do!", kBadInput);
-    if (!IsNumberText(number)) {
-        return Fail("Just input numbers if you want to generate words.", kBadInput);
-    }
-    if (number.find_first_not_of('-') == std::string::npos)
-        return Fail("Nothing to do!", kBadInput);
+    if (const NumberTextVerdict verdict = CheckNumberText(number); verdict != NumberTextVerdict::Ok)
+        return Fail(std::string(NumberTextMessage(verdict)), kBadInput);
 
     if (countOnly) return WriteAll(CountWords(number) + "\n") == Output::Failed ? kWriteFailed : 0;
     if (savePath) return SaveWords(number, upper, *savePath);

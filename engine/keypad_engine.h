@@ -5,6 +5,7 @@
 
 #include "ascii_case.h"
 #include "keypad_tables.h"
+#include "number_check.h"
 #include "number_finder.h"
 #include "word_count.h"
 #include "word_generator.h"
