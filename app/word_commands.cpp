@@ -22,8 +22,8 @@ void CKeypadDlg::OnWords() {
             AfxMessageBox(NumberTextMessage(verdict));
             return;
     }
-    if (const std::size_t letterDigits = CountLetterDigits(text); letterDigits > kMaxLetterDigits) {
-        AfxMessageBox(TooManyWordsMessage(letterDigits));
+    if (const auto refusal = WordsRefusal(text)) {
+        AfxMessageBox(*refusal);
         return;
     }
 

@@ -1,6 +1,8 @@
 #include "word_generator.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 #include "ascii_case.h"
 #include "keypad_tables.h"
@@ -33,26 +35,51 @@ GeneratedWords GenerateWords(std::string_view numberText) {
     return result;
 }
 
-WordList& PermuteGroups(std::string first, GroupList& groups, WordList& words) {
+namespace {
+
+// The two cases that fill the list: no group or one group after first.
+void FillLastGroups(const std::string& first, const GroupList& groups, WordList& words) {
     if (groups.empty()) {
         for (char a : first) words.push_back(std::string_view(&a, 1));
-        return words;
+        return;
     }
-    if (groups.size() == 1) {
-        const std::string& second = groups.front();
-        words.reserve(first.size() * second.size(), 2);
-        for (char a : first) {
-            for (char b : second) {
-                const char pair[2] = {a, b};
-                words.push_back(std::string_view(pair, 2));
-            }
+    const std::string& second = groups.front();
+    words.reserve(first.size() * second.size(), 2);
+    for (char a : first) {
+        for (char b : second) {
+            const char pair[2] = {a, b};
+            words.push_back(std::string_view(pair, 2));
         }
-        return words;
     }
-    std::string second = groups.front();
-    groups.pop_front();
-    PermuteGroups(std::move(second), groups, words);
-    PrefixEach(std::move(first), words);
+}
+
+}  // namespace
+
+WordList& PermuteGroups(std::string first, GroupList& groups, WordList& words) {
+    // Each level would recurse on the next group and put its own letters in
+    // front on the way back up. The levels' letters wait here instead of on
+    // the call stack, so the depth stays fixed however long the number is.
+    std::vector<std::string> waiting;
+    while (groups.size() >= 2) {
+        waiting.push_back(std::move(first));
+        first = std::move(groups.front());
+        groups.pop_front();
+    }
+    FillLastGroups(first, groups, words);
+    // Back up, innermost level first. A run of one-character groups (0 and 1)
+    // puts the same characters in front of every word: one pass does the run
+    // instead of a copy of the whole list per digit.
+    for (auto level = waiting.rbegin(); level != waiting.rend();) {
+        if (level->size() != 1) {
+            PrefixEach(std::move(*level), words);
+            ++level;
+            continue;
+        }
+        std::string run;
+        for (; level != waiting.rend() && level->size() == 1; ++level) run += *level;
+        std::reverse(run.begin(), run.end());
+        words.prepend_to_each(run);
+    }
     return words;
 }
 

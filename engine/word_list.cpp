@@ -100,6 +100,21 @@ void WordList::append(WordList&& other) {
     other.clear();
 }
 
+void WordList::prepend_to_each(std::string_view prefix) {
+    if (empty() || prefix.empty()) return;
+    const std::size_t width = width_ + prefix.size();
+    if (count_ > kMaxBytes / width) throw std::length_error("WordList: too many words");
+    auto chars = std::make_unique_for_overwrite<char[]>(count_ * width);
+    for (std::size_t i = 0; i < count_; ++i) {
+        char* out = chars.get() + i * width;
+        detail::CopyWord(out, prefix.data(), prefix.size());
+        detail::CopyWord(out + prefix.size(), chars_.get() + i * width_, width_);
+    }
+    chars_ = std::move(chars);
+    size_ = capacity_ = count_ * width;
+    width_ = width;
+}
+
 void WordList::clear() {
     chars_.reset();
     size_ = 0;

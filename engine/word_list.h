@@ -45,6 +45,9 @@ class WordList {
     // other's storage instead of copying it.
     void append(WordList&& other);
 
+    // Puts prefix in front of every word, in one pass over the list.
+    void prepend_to_each(std::string_view prefix);
+
     // Removes every word and releases the storage.
     void clear();
 

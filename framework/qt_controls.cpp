@@ -5,10 +5,12 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <algorithm>
 
 #include "dialog.h"
 #include "dialog_template.h"
@@ -86,7 +88,38 @@ void NumberEdit::keyPressEvent(QKeyEvent* event) {
         event->ignore();  // the dialog clicks its default button
         return;
     }
+    const bool typesText = !event->text().isEmpty() && event->text().at(0).isPrint() &&
+                           !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (typesText && Room() < event->text().size()) {
+        QApplication::beep();
+        return;
+    }
     QPlainTextEdit::keyPressEvent(event);
+}
+
+void NumberEdit::insertFromMimeData(const QMimeData* source) {
+    if (source == nullptr || !source->hasText()) return;
+    QString text = source->text();
+    text.replace(QStringLiteral("\r\n"),
+                 QStringLiteral("\n"));  // a line break is one character here
+    const qsizetype room = Room();
+    if (text.size() > room) {
+        qsizetype cut = std::max<qsizetype>(room, 0);
+        if (cut > 0 && text.at(cut - 1).isHighSurrogate()) --cut;  // never half a character
+        text.truncate(cut);
+        QApplication::beep();
+    }
+    if (text.isEmpty()) return;
+    QMimeData cut;
+    cut.setText(text);
+    QPlainTextEdit::insertFromMimeData(&cut);
+}
+
+qsizetype NumberEdit::Room() const {
+    const QTextCursor cursor = textCursor();
+    const qsizetype kept =
+        document()->characterCount() - 1 - (cursor.selectionEnd() - cursor.selectionStart());
+    return kTextLimit - kept;
 }
 
 bool DialogButton::event(QEvent* event) {

@@ -61,6 +61,9 @@ const MessageBoxRequest kNothingToDo{"Nothing to do!", "tallamor", MB_OK | MB_IC
 const MessageBoxRequest kWrongInformation{"Just input numbers if you want to generate words.",
                                           "Wrong Information", MB_OK | MB_ICONEXCLAMATION};
 
+const MessageBoxRequest kTooManyDigits{"This number has too many digits to list its words.",
+                                       "tallamor", MB_OK | MB_ICONEXCLAMATION};
+
 class WordsRejectsTest : public CommandsTest, public ::testing::WithParamInterface<RejectedCase> {};
 
 // Each case starts from an earlier result so that "nothing changes" means something.
@@ -88,8 +91,10 @@ INSTANTIATE_TEST_SUITE_P(Words, WordsRejectsTest,
                                            RejectedCase{"TwoDashes", "--", kNothingToDo},
                                            RejectedCase{"Blank", "555 1234", kWrongInformation},
                                            RejectedCase{"Letter", "55a", kWrongInformation},
-                                           RejectedCase{"LineBreak", "55\r\n12",
-                                                        kWrongInformation}),
+                                           RejectedCase{"LineBreak", "55\r\n12", kWrongInformation},
+                                           RejectedCase{"ZerosMakeTheWordsTooLong",
+                                                        std::string(50, '0') + std::string(15, '2'),
+                                                        kTooManyDigits}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CommandsTest, WordsOverTheListLimitNamesBothCountsAndChangesNothing) {

@@ -84,6 +84,24 @@ TEST_F(DialogTest, PastedLineBreaksReadBackAsCrLf) {
     }
 }
 
+TEST_F(DialogTest, TheEntryHoldsAtMost32767CharactersOfUserInput) {
+    OpenDialog();
+    SetEntry("11");
+    Entry()->setFocus();
+    QGuiApplication::clipboard()->setText(QString(60'000, '0'));
+    QTest::keyClick(Entry(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(EntryText(), "11" + std::string(32'765, '0'));
+
+    QTest::keyClicks(Entry(), "5");
+    EXPECT_EQ(EntryText().size(), 32'767u) << "typing into a full entry adds nothing";
+
+    // The long run of zeros still lists its one word.
+    Click("IDC_WORDS");
+    EXPECT_TRUE(ui.boxes.empty());
+    ASSERT_EQ(ListEntries().size(), 1u);
+    EXPECT_EQ(ListEntries()[0].size(), 32'767u);
+}
+
 TEST_F(DialogTest, EnterNeverInsertsALineBreak) {
     const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
         {Qt::Key_Return, {}},

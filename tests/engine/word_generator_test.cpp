@@ -169,6 +169,8 @@ TEST(PermuteGroups, CombinesFirstWithTheGroupsAndConsumesThemFromTheFront) {
         {"ab", {"cd"}, {"ac", "ad", "bc", "bd"}, {"cd"}},
         {"ab", {"cd", "0"}, {"ac0", "ad0", "bc0", "bd0"}, {"0"}},
         {"abc", {"def", "ghi", "jkl"}, BruteForceWords("2345"), {"jkl"}},
+        {"0", {"1", "ab", "0", "1", "c"}, {"01a01c", "01b01c"}, {"c"}},
+        {"1", {"0", "0"}, {"100"}, {"0"}},
     };
     for (Case c : cases) {
         SCOPED_TRACE(c.groups.size());
@@ -178,6 +180,15 @@ TEST(PermuteGroups, CombinesFirstWithTheGroupsAndConsumesThemFromTheFront) {
         EXPECT_EQ(Items(words), c.words);
         EXPECT_EQ(c.groups, c.left);
     }
+}
+
+TEST(PermuteGroups, StackDepthDoesNotGrowWithTheNumber) {
+    // One level a digit would overflow the stack long before this length.
+    const std::string zeros(200'000, '0');
+    const GeneratedWords generated = GenerateWords(zeros + "2-" + zeros);
+    ASSERT_EQ(generated.words.size(), 3u);
+    EXPECT_EQ(generated.words[1], zeros + "b" + zeros);
+    EXPECT_EQ(generated.dashPosition, 200'001);
 }
 
 TEST(FinishWord, UpperCasesFirstThenInsertsTheDash) {
