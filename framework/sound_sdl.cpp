@@ -12,6 +12,18 @@
 
 namespace {
 
+// A touch tone lasts a moment at an ordinary rate. A file that claims 1 Hz
+// or an hour of sound would cost hundreds of megabytes to convert: no tone.
+bool IsToneFormat(const SDL_AudioSpec& wave, Uint32 length) {
+    constexpr int kMinRate = 8'000;
+    constexpr int kMaxRate = 192'000;
+    constexpr double kMaxSeconds = 5;
+    if (wave.freq < kMinRate || wave.freq > kMaxRate || wave.channels == 0) return false;
+    const double bytesPerSecond =
+        static_cast<double>(wave.freq) * wave.channels * (SDL_AUDIO_BITSIZE(wave.format) / 8);
+    return bytesPerSecond > 0 && length / bytesPerSecond <= kMaxSeconds;
+}
+
 class SdlSoundPlayer : public SoundPlayer {
   public:
     ~SdlSoundPlayer() override {
@@ -32,6 +44,9 @@ class SdlSoundPlayer : public SoundPlayer {
     bool OpenDevice() {
         if (device_ != 0) return true;
         if (failed_) return false;
+        // SDL would otherwise catch SIGINT and SIGTERM for an event queue this
+        // program never reads, and a logout or kill could no longer end it.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             failed_ = true;
             return false;
@@ -59,6 +74,10 @@ class SdlSoundPlayer : public SoundPlayer {
         Uint8* buffer = nullptr;
         Uint32 length = 0;
         if (SDL_LoadWAV(path.c_str(), &wave, &buffer, &length) == nullptr) return nullptr;
+        if (!IsToneFormat(wave, length)) {
+            SDL_FreeWAV(buffer);
+            return nullptr;
+        }
         SDL_AudioCVT cvt{};
         const int build = SDL_BuildAudioCVT(&cvt, wave.format, wave.channels, wave.freq,
                                             spec_.format, spec_.channels, spec_.freq);

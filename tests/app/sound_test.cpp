@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +15,7 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "sound.h"
@@ -89,6 +93,52 @@ TEST_F(SdlSoundTest, ToneReachesTheDeviceWithoutBlocking) {
         loudest = Loudest(offset);
     }
     EXPECT_GT(loudest, 1000) << "no tone in " << output_ << " after byte " << offset;
+}
+
+// A RIFF wave of loud 16-bit mono samples that declares the given sample rate.
+void WriteWave(const fs::path& path, std::uint32_t rate, std::uint32_t dataBytes) {
+    std::ofstream out(path, std::ios::binary);
+    const auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    const auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    out << "RIFF";
+    u32(36 + dataBytes);
+    out << "WAVEfmt ";
+    u32(16);
+    u16(1);  // PCM
+    u16(1);  // mono
+    u32(rate);
+    u32(rate * 2);
+    u16(2);
+    u16(16);
+    out << "data";
+    u32(dataBytes);
+    for (std::uint32_t i = 0; i < dataBytes / 2; ++i) u16(i % 2 ? 20000 : 0);
+}
+
+TEST_F(SdlSoundTest, AWaveNoToneCanHaveIsRefusedAtOnce) {
+    // Looked up beside this executable, like the tones.
+    const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path();
+    for (const auto& [name, rate, bytes] :
+         {std::tuple{"test-1hz.wav", 1u, 4000u}, std::tuple{"test-long.wav", 8000u, 1'600'000u}}) {
+        SCOPED_TRACE(name);
+        WriteWave(folder / name, rate, bytes);
+        const std::uintmax_t offset = OutputSize();
+        EXPECT_LT(TimedPlay(name), 1s);
+        for (auto waited = 0ms; waited < 3s && OutputSize() < offset + 8192; waited += 50ms) {
+            std::this_thread::sleep_for(50ms);
+        }
+        EXPECT_LE(Loudest(offset), 1000) << "nothing plays";
+        fs::remove(folder / name);
+    }
+}
+
+TEST_F(SdlSoundTest, TermAndInterruptKeepTheirDefaultsOnceAToneHasPlayed) {
+    TimedPlay("phone1.wav");
+    for (int signal : {SIGTERM, SIGINT}) {
+        struct sigaction action {};
+        ASSERT_EQ(sigaction(signal, nullptr, &action), 0);
+        EXPECT_EQ(action.sa_handler, SIG_DFL) << strsignal(signal);
+    }
 }
 
 }  // namespace
