@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "keypad_dlg.h"
+#include "text_positions.h"
 
 namespace {
 
@@ -44,7 +45,13 @@ void CKeypadDlg::OnDash() {
 
 void CKeypadDlg::OnDel() {
     std::string text = m_edtNumber.GetWindowText();
-    if (!text.empty()) text.pop_back();
+    // The last character, however many bytes it takes.
+    std::size_t last = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        last = at;
+        at += tallamor::CompleteCharacterLength(std::string_view(text).substr(at));
+    }
+    text.erase(last);
     m_edtNumber.SetWindowText(text);
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -41,6 +42,8 @@ Output WriteAll(std::string_view data) {
     }
     return Output::Ok;
 }
+
+constexpr const char* kCannotWrite = "Cannot write to standard output";
 
 int Fail(const std::string& message, int status) {
     std::cerr << message << '\n';
@@ -101,7 +104,11 @@ int RunWords(const std::string& number, bool upper, bool countOnly,
     if (const NumberTextVerdict verdict = CheckNumberText(number); verdict != NumberTextVerdict::Ok)
         return Fail(std::string(NumberTextMessage(verdict)), kBadInput);
 
-    if (countOnly) return WriteAll(CountWords(number) + "\n") == Output::Failed ? kWriteFailed : 0;
+    if (countOnly) {
+        if (WriteAll(CountWords(number) + "\n") == Output::Failed)
+            return Fail(kCannotWrite, kWriteFailed);
+        return 0;
+    }
     if (savePath) return SaveWords(number, upper, *savePath);
 
     std::vector<char> buffer = MakeBlockBuffer(number);
@@ -113,24 +120,68 @@ int RunWords(const std::string& number, bool upper, bool countOnly,
             case Output::Closed:
                 return 0;
             case Output::Failed:
-                return Fail("Cannot write to standard output", kWriteFailed);
+                return Fail(kCannotWrite, kWriteFailed);
         }
     }
     return 0;
 }
 
-int RunNumber(const std::vector<std::string>& words) {
-    auto convert = [](const std::string& word) { return WriteAll(FindNumber(word) + "\n"); };
+// Converts standard input line by line, in memory that does not grow with a line.
+int NumberFromInput() {
     Output result = Output::Ok;
-    if (!words.empty()) {
-        for (const auto& word : words) {
-            if ((result = convert(word)) != Output::Ok) break;
+    NumberStream stream([&](std::string_view out) {
+        if (result == Output::Ok) result = WriteAll(out);
+    });
+    std::vector<char> buffer(64 * 1024);
+    bool lineOpen = false;
+    while (result == Output::Ok) {
+        const ssize_t n = ::read(STDIN_FILENO, buffer.data(), buffer.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0)
+            return Fail(std::string("Cannot read standard input: ") + std::strerror(errno),
+                        kWriteFailed);
+        if (n == 0) break;
+        std::string_view block(buffer.data(), static_cast<std::size_t>(n));
+        for (std::size_t end; (end = block.find('\n')) != std::string_view::npos;) {
+            stream.Feed(block.substr(0, end));
+            stream.EndLine();
+            block.remove_prefix(end + 1);
         }
-    } else {
-        std::string line;
-        while (result == Output::Ok && std::getline(std::cin, line)) result = convert(line);
+        stream.Feed(block);
+        lineOpen = !block.empty();
     }
-    return result == Output::Failed ? Fail("Cannot write to standard output", kWriteFailed) : 0;
+    if (result == Output::Ok && lineOpen) stream.EndLine();
+    if (result == Output::Failed) return Fail(kCannotWrite, kWriteFailed);
+    return 0;
+}
+
+int RunNumber(const std::vector<std::string>& words) {
+    try {
+        if (words.empty()) return NumberFromInput();
+        for (const auto& word : words) {
+            switch (WriteAll(FindNumber(word) + "\n")) {
+                case Output::Ok:
+                    break;
+                case Output::Closed:
+                    return 0;
+                case Output::Failed:
+                    return Fail(kCannotWrite, kWriteFailed);
+            }
+        }
+        return 0;
+    } catch (const std::bad_alloc&) {
+        return Fail("Not enough memory", kWriteFailed);
+    } catch (const std::runtime_error& e) {
+        return Fail(std::string("Cannot convert the input: ") + e.what(), kWriteFailed);
+    }
+}
+
+// Help and version text go to standard output; a failed write is an error.
+int ExitPrinting(CLI::App& app, const CLI::Error& e) {
+    const int status = app.exit(e);
+    std::cout.flush();
+    if (!std::cout) return Fail(kCannotWrite, kWriteFailed);
+    return status;
 }
 
 }  // namespace
@@ -162,9 +213,9 @@ int main(int argc, char** argv) {
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
-        return app.exit(e);
+        return ExitPrinting(app, e);
     } catch (const CLI::CallForVersion& e) {
-        return app.exit(e);
+        return ExitPrinting(app, e);
     } catch (const CLI::ParseError& e) {
         std::cerr << e.what() << "\n\n" << app.help();
         return kBadInput;

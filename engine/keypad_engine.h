@@ -7,6 +7,8 @@
 #include "keypad_tables.h"
 #include "number_check.h"
 #include "number_finder.h"
+#include "number_stream.h"
+#include "text_positions.h"
 #include "word_count.h"
 #include "word_generator.h"
 #include "word_list.h"

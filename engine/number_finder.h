@@ -7,6 +7,10 @@
 
 namespace tallamor {
 
+// Positions count characters (see text_positions.h).
 std::string FindNumber(std::string text);
+
+// The digit whose key carries c (lower case), or 0 when no key does.
+char KeyOf(char c);
 
 }  // namespace tallamor

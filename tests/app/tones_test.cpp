@@ -2,6 +2,7 @@
 // last character after every change, whether a key or the keyboard made it.
 
 #include <QTextCursor>
+#include <cctype>
 
 #include "commands_fixture.h"
 
@@ -41,11 +42,15 @@ INSTANTIATE_TEST_SUITE_P(Keys, KeypadTest,
                                            KeyCase{"IDC_KEY2", "call", "call2", {"phone2.wav"}},
                                            KeyCase{"IDC_DASH", "55", "55-", {}},
                                            KeyCase{"IDC_DEL", "551", "55", {}},
-                                           KeyCase{"IDC_DEL", "", "", {}}),
+                                           KeyCase{"IDC_DEL", "", "", {}},
+                                           // Del takes a whole character, never half of one
+                                           KeyCase{"IDC_DEL", "caf\xC3\xA9", "caf", {}}),
                          [](const auto& info) {
+                             std::string before;
+                             for (char c : info.param.before)
+                                 if (std::isalnum(static_cast<unsigned char>(c))) before += c;
                              return std::string(info.param.button + 4) + "After" +
-                                    (info.param.before.empty() ? std::string("Empty")
-                                                               : info.param.before);
+                                    (info.param.before.empty() ? std::string("Empty") : before);
                          });
 
 TEST_F(CommandsTest, KeysStillAppendWithTouchTonesOff) {

@@ -54,6 +54,7 @@ TEST(Cli, PrintsResultsOnePerLine) {
         {{"number", "Hello", "call-me", "1-800-KEYPAD", "a b", "qz"},
          "43556\n2255-63\n18005-39723\n22\n\n"},
         {{"number", "--", "-a", "x--y"}, "-2\n99-\n"},
+        {{"number", "Caf\xC3\xA9-bar", "Caf\xE2\x82\xAC-bar"}, "2232-27\n2232-27\n"},
         {{"--version"}, "1.0.0.1\n"},
     };
     for (const Case& c : cases) {
@@ -73,10 +74,13 @@ TEST(Cli, NumberConvertsEachInputLineWithoutArguments) {
     const Case cases[] = {
         {"Hello\ncall-me\r\nqz\n1-800-KEYPAD", "43556\n2255-63\n\n18005-39723\n"},
         {"", ""},
+        {"Caf\xC3\xA9-bar\n\n", "2232-27\n\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.input));
-        const RunResult run = RunCli({"number"}, RunOptions{c.input});
+        RunOptions options;
+        options.input = c.input;
+        const RunResult run = RunCli({"number"}, options);
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(run.err, "");
         EXPECT_EQ(run.out, c.out);
@@ -178,6 +182,42 @@ TEST(Cli, SaveOnAFullDiskKeepsTheOldFile) {
     EXPECT_NE(run.err.find(target.string()), std::string::npos) << run.err;
     EXPECT_EQ(ReadFile(target), "an older results file\r\n");
     EXPECT_EQ(folder.Names(), std::set<std::string>{"results.txt"});
+}
+
+RunOptions OutputTo(const std::string& path) {
+    RunOptions options;
+    options.outputTo = path;
+    return options;
+}
+RunOptions InputFrom(const std::string& path) {
+    RunOptions options;
+    options.inputFrom = path;
+    return options;
+}
+
+// Nothing fails in silence: a write or read that fails is named, with status 1.
+TEST(Cli, FailedInputOrOutputIsAnError) {
+    struct Case {
+        Args args;
+        RunOptions redirect;
+        std::string err;
+    };
+    const std::string cannotWrite = "Cannot write to standard output\n";
+    const Case cases[] = {
+        {{"words", "--count", "23"}, OutputTo("/dev/full"), cannotWrite},
+        {{"words", "23"}, OutputTo("/dev/full"), cannotWrite},
+        {{"number", "abc"}, OutputTo("/dev/full"), cannotWrite},
+        {{"--help"}, OutputTo("/dev/full"), cannotWrite},
+        {{"--version"}, OutputTo("/dev/full"), cannotWrite},
+        {{"number"}, InputFrom("/tmp"), "Cannot read standard input: Is a directory\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Describe(c.args));
+        const RunResult run = RunCli(c.args, c.redirect);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, c.err);
+    }
 }
 
 TEST(Cli, ClosedOutputPipeEndsQuietly) {

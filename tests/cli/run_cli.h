@@ -27,6 +27,8 @@ struct RunOptions {
     std::string input;                       // fed to standard input, which is then closed
     bool closeOutputAfterFirstLine = false;  // a reader like `head -1`
     rlim_t fileSizeLimit = RLIM_INFINITY;    // below it, file writes fail as on a full disk
+    std::string inputFrom;                   // a path opened as standard input instead
+    std::string outputTo;                    // a path opened as standard output instead
 };
 
 inline RunResult RunCli(const std::vector<std::string>& args, const RunOptions& options = {}) {
@@ -46,8 +48,10 @@ inline RunResult RunCli(const std::vector<std::string>& args, const RunOptions& 
     }
     const pid_t pid = ::fork();
     if (pid == 0) {
-        ::dup2(in[0], STDIN_FILENO);
-        ::dup2(out[1], STDOUT_FILENO);
+        ::dup2(options.inputFrom.empty() ? in[0] : ::open(options.inputFrom.c_str(), O_RDONLY),
+               STDIN_FILENO);
+        ::dup2(options.outputTo.empty() ? out[1] : ::open(options.outputTo.c_str(), O_WRONLY),
+               STDOUT_FILENO);
         ::dup2(err[1], STDERR_FILENO);
         ::signal(SIGPIPE, SIG_DFL);  // the program must cope with a closed pipe itself
         if (options.fileSizeLimit != RLIM_INFINITY) {
