@@ -152,8 +152,16 @@ start_app env SDL_AUDIODRIVER=no-such-driver
 words_then_exit
 passed "no audio driver"
 
-# Long entry text, pasted: 100,000 letters are refused by Words and turned into
-# digits by Number; 100,000 digits are refused by Words with a message.
+# Once a tone has played, TERM still ends the program at once.
+start_app env SDL_AUDIODRIVER=dummy
+typetext "55"
+kill -TERM "$APP_PID"
+wait_exit
+passed "TERM after a tone"
+
+# Long entry text, pasted: the entry keeps the first 32,767 characters. Letters
+# are refused by Words and turned into digits by Number; 32,767 digits are
+# refused by Words with a message.
 start_app
 # The clipboard's owner stays in the background until the X server ends.
 printf 'call%.0s' $(seq 25000) >"$E2E_TMP/letters"
@@ -162,14 +170,15 @@ keys ctrl+v alt+w
 dismiss_box "Wrong Information"
 keys alt+n
 save_list "$OUT/letters.txt"
-expect_results "$OUT/letters.txt" "$(cat "$E2E_TMP/letters")" "$(printf '2255%.0s' $(seq 25000))"
-passed "100,000 letters"
+expect_results "$OUT/letters.txt" "$(head -c 32767 "$E2E_TMP/letters")" \
+  "$(printf '2255%.0s' $(seq 8191))225"
+passed "100,000 letters, cut to 32,767"
 
 keys alt+c
 head -c 100000 /dev/zero | tr '\0' 2 >"$E2E_TMP/digits"
 xclip -selection clipboard -i "$E2E_TMP/digits" </dev/null >/dev/null 2>&1
 keys ctrl+v alt+w
-dismiss_box "tallamor"  # gives 3^100000 words
+dismiss_box "tallamor"  # gives 3^32767 words
 passed "100,000 digits"
 
 # Non-ASCII letters stand for no digit. Pasted: xdotool types "Ü" as "ü".
