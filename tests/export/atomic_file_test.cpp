@@ -384,6 +384,7 @@ TEST(AtomicFile, WritesInPlaceInAReadOnlyFolder) {
         EXPECT_EQ(after.st_ino, before.st_ino);
         EXPECT_EQ(after.st_mode, before.st_mode);
         EXPECT_EQ(testing_support::ListFolder(locked), Names{"results.txt"});
+        fs::permissions(locked, fs::perms(0755));  // so the folder can be removed
     }
 }
 
