@@ -13,9 +13,9 @@ namespace tallamor {
 
 class FdStreamBuf : public std::streambuf {
   public:
-    // Pieces of 1 MiB keep the system calls few; larger ones fall out of the
-    // CPU cache before the kernel copies them.
-    static constexpr std::size_t kBufferBytes = std::size_t{1} << 20;
+    // Pieces small enough to stay in the CPU cache until the kernel has
+    // copied them: 1 MiB pieces made saving a 250 MB file up to twice as slow.
+    static constexpr std::size_t kBufferBytes = std::size_t{64} << 10;
 
     explicit FdStreamBuf(int fd = -1);
     FdStreamBuf(const FdStreamBuf&) = delete;
