@@ -159,7 +159,7 @@ int main(int argc, char** argv) {
     CLI::App* words = app.add_subcommand("words", "List every word NUMBER spells, one per line");
     words->add_flag("--upper", upper, "Upper-case the words");
     auto* count = words->add_flag("--count", countOnly, "Print only the number of words");
-    words->add_option("--save", savePath, "Write the results file to FILE instead")
+    words->add_option("--save", savePath, "Write the results file to FILE (- for standard output)")
         ->option_text("FILE")
         ->excludes(count);
     words->add_option("NUMBER", number, "Digits 0-9 and dashes")->required();
