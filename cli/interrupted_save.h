@@ -4,8 +4,9 @@
 // status (128 + the signal's number in a shell). The handler only unlinks a
 // path kept ready in a fixed buffer: async-signal-safe.
 //
-// The signals wait from construction until the temporary file is known, so
-// none can end the process between creating the file and noting its name.
+// The signals wait from construction until the file is open and its
+// temporary known, so none can end the process between creating the
+// temporary and noting its name.
 
 #include <signal.h>
 
@@ -24,7 +25,8 @@ class RemoveTemporaryOnSignal {
     RemoveTemporaryOnSignal(const RemoveTemporaryOnSignal&) = delete;
     RemoveTemporaryOnSignal& operator=(const RemoveTemporaryOnSignal&) = delete;
 
-    // For SaveResultsFile: notes the temporary file, or forgets it.
+    // For SaveResultsFile: notes the temporary file, or forgets it when
+    // empty; either way the signals act from then on.
     TemporaryFileWatch Watch();
 
   private:

@@ -23,11 +23,10 @@ SaveVerdict SaveResultsFile(const std::filesystem::path& path,
                             const TemporaryFileWatch& watch) {
     AtomicFile file(path);
     if (!file.Open()) return SaveVerdict::OpenFailed;
-    const bool watched = watch && !file.Temporary().empty();
-    if (watched) watch(file.Temporary());
+    if (watch) watch(file.Temporary());
     const SaveVerdict verdict = WriteAndCommit(file, contentOnceOpen);
     file.Discard();  // the temporary is gone before anyone reports a failure
-    if (watched) watch({});
+    if (watch) watch({});
     return verdict;
 }
 

@@ -27,9 +27,10 @@ struct ResultsFileContent {
     ResultEntries entries;
 };
 
-// Told the temporary file's path once it exists, and an empty path once it
-// is gone (put in place or removed), so that an interrupted process can
-// remove it. Not told at all when the file is written in place.
+// Told the temporary file's path once the file is open, and an empty path
+// once it is gone (put in place or removed), so that an interrupted process
+// can remove it. The path is empty from the start when the file is written
+// in place.
 using TemporaryFileWatch = std::function<void(const std::filesystem::path& temporary)>;
 
 SaveVerdict SaveResultsFile(const std::filesystem::path& path,

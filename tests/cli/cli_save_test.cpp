@@ -2,6 +2,7 @@
 // save can fail or be cut short without losing an existing file.
 
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -13,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "other_user.h"
 #include "run_cli.h"
 #include "temp_folder.h"
 
@@ -20,6 +22,10 @@ namespace tallamor {
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::GiveToOtherUserIfRoot;
+using testing_support::IsRoot;
+using testing_support::kOtherGroup;
+using testing_support::kOtherUser;
 using testing_support::ReadFile;
 using testing_support::RunCli;
 using testing_support::RunOptions;
@@ -123,10 +129,14 @@ TEST(CliSave, TooManyWordsShowsThePowerOfThreeAndCreatesNothing) {
     EXPECT_TRUE(folder.Names().empty());
 }
 
-// Starts a save that would run for hours, sends the signal once its temporary
-// file is there and gives how the process ended, as a shell shows it; -1 when
-// no temporary file appeared or the process did not end within ten seconds.
-int InterruptSave(const TempFolder& folder, const fs::path& target, int signal) {
+// Starts a save that would run for hours into `folder`/results.txt, sends the
+// signal once the save has begun (a temporary file is there, or in place the
+// file has grown) and gives how the process ended, as a shell shows it; -1
+// when the save did not begin or the process did not end within ten seconds.
+// Run by root, a save in place acts as the user who owns the folder.
+int InterruptSave(const fs::path& folder, int signal, bool inPlace) {
+    const fs::path target = folder / "results.txt";
+    const std::uintmax_t oldSize = fs::file_size(target);
     std::vector<std::string> words = {TALLAMOR_CLI_PATH, "words", "--save", target.string(),
                                       std::string(30, '2')};
     std::vector<char*> argv;
@@ -142,6 +152,11 @@ int InterruptSave(const TempFolder& folder, const fs::path& target, int signal) 
         const int null = ::open("/dev/null", O_WRONLY);
         ::dup2(null, STDOUT_FILENO);
         ::dup2(null, STDERR_FILENO);
+        if (inPlace && IsRoot() &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(kOtherGroup) != 0 ||
+             ::setuid(kOtherUser) != 0)) {
+            ::_exit(127);
+        }
         ::execv(argv[0], argv.data());
         ::_exit(127);
     }
@@ -153,7 +168,11 @@ int InterruptSave(const TempFolder& folder, const fs::path& target, int signal) 
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     };
-    const bool started = waitUntilDeadline([&] { return folder.Names().size() > 1; });
+    const bool started = waitUntilDeadline([&] {
+        std::error_code ec;
+        return inPlace ? fs::file_size(target, ec) != oldSize
+                       : testing_support::ListFolder(folder).size() > 1;
+    });
     ::kill(pid, started ? signal : SIGKILL);
     int status = 0;
     const bool ended = waitUntilDeadline([&] { return ::waitpid(pid, &status, WNOHANG) == pid; });
@@ -170,13 +189,29 @@ class CliInterruptedSaveTest : public ::testing::TestWithParam<int> {};
 TEST_P(CliInterruptedSaveTest, RemovesTheTemporaryFileAndEndsByTheSignal) {
     const int signal = GetParam();
     TempFolder folder;
-    const fs::path target = folder / "results.txt";
-    WriteFile(target, "an older results file\r\n");
+    WriteFile(folder / "results.txt", "an older results file\r\n");
 
-    EXPECT_EQ(InterruptSave(folder, target, signal), 128 + signal);
+    EXPECT_EQ(InterruptSave(folder.Path(), signal, /*inPlace=*/false), 128 + signal);
 
     EXPECT_EQ(folder.Names(), Names{"results.txt"});
-    EXPECT_EQ(ReadFile(target), "an older results file\r\n");
+    EXPECT_EQ(ReadFile(folder / "results.txt"), "an older results file\r\n");
+}
+
+// Written in place there is no temporary file, and the signal ends the save at once.
+TEST_P(CliInterruptedSaveTest, EndsASaveInPlaceByTheSignal) {
+    const int signal = GetParam();
+    TempFolder folder;
+    const fs::path locked = folder / "locked";
+    fs::create_directory(locked);
+    WriteFile(locked / "results.txt", "an older results file\r\n");
+    GiveToOtherUserIfRoot(locked / "results.txt");
+    GiveToOtherUserIfRoot(locked);
+    fs::permissions(locked, fs::perms(0555));
+
+    EXPECT_EQ(InterruptSave(locked, signal, /*inPlace=*/true), 128 + signal);
+
+    EXPECT_EQ(testing_support::ListFolder(locked), Names{"results.txt"});
+    fs::permissions(locked, fs::perms(0755));  // so the folder can be removed
 }
 
 INSTANTIATE_TEST_SUITE_P(CliSave, CliInterruptedSaveTest,

@@ -11,6 +11,7 @@
 
 #include "fd_streambuf.h"
 #include "file_size_limit.h"
+#include "other_user.h"
 #include "temp_folder.h"
 
 namespace tallamor {
@@ -23,7 +24,9 @@ void PrintTo(SaveVerdict verdict, std::ostream* out) {
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::ActAsOtherUserIfRoot;
 using testing_support::FileSizeLimit;
+using testing_support::GiveToOtherUserIfRoot;
 using testing_support::ReadFile;
 using testing_support::TempFolder;
 using testing_support::WriteFile;
@@ -116,6 +119,28 @@ TEST(SaveResultsFile, WriteFailedKeepsTheOldFileAndRemovesTheTemporary) {
     EXPECT_EQ(folder.Names(), Names{"results.txt"});
     ASSERT_EQ(save.told.size(), 2u);
     EXPECT_EQ(save.temporaryExistedWhenTold, (std::vector<bool>{true, false}));
+}
+
+// The front end hears at once that there is no temporary file to look after.
+TEST(SaveResultsFile, InAReadOnlyFolderWritesInPlaceWithoutATemporary) {
+    TempFolder folder;
+    const fs::path locked = folder / "locked";
+    fs::create_directory(locked);
+    WriteFile(locked / "results.txt", "old results\r\n");
+    GiveToOtherUserIfRoot(locked / "results.txt");
+    GiveToOtherUserIfRoot(locked);
+    fs::permissions(locked, fs::perms(0555));
+
+    RecordedSave save;
+    {
+        ActAsOtherUserIfRoot other;
+        save = Save(folder, locked / "results.txt", kWordsOf23);
+    }
+
+    EXPECT_EQ(save.verdict, SaveVerdict::Saved);
+    EXPECT_EQ(ReadFile(locked / "results.txt"), kFileOf23);
+    EXPECT_EQ(save.told, (std::vector<fs::path>{fs::path(), fs::path()}));
+    fs::permissions(locked, fs::perms(0755));  // so the folder can be removed
 }
 
 // Standard output and the like: the same bytes, or the failure with its cause.
