@@ -11,6 +11,7 @@
 #include <signal.h>
 
 #include <filesystem>
+#include <iterator>
 
 #include "results_save.h"
 
