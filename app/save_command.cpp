@@ -1,11 +1,7 @@
 // Save: the result list to a text file the user names.
 
-#include <ostream>
-
-#include "atomic_file.h"
-#include "crlf_streambuf.h"
 #include "keypad_dlg.h"
-#include "results_file.h"
+#include "results_save.h"
 
 using namespace tallamor;
 
@@ -19,27 +15,26 @@ void CKeypadDlg::OnSave() {
     if (dialog.DoModal() != IDOK) return;
     const std::string path = dialog.GetPathName();
 
-    // Written beside the chosen file and put in its place only when complete,
-    // so a failed save leaves the user's existing file as it was.
-    AtomicFile file(path);
-    if (!file.Open()) {
-        MessageBox("Failed to open " + path, "Error", MB_OK | MB_ICONERROR);
-        return;
+    // Only an open file shows the wait cursor and refreshes the fields.
+    bool waiting = false;
+    const SaveVerdict verdict = SaveResultsFile(path, [this, &waiting] {
+        BeginWaitCursor();
+        waiting = true;
+        UpdateData(TRUE);
+        return ResultsFileContent{
+            m_strPermuted,
+            {static_cast<std::size_t>(m_lstResults.GetCount()),
+             [this](std::size_t i) { return m_lstResults.GetTextView(static_cast<int>(i)); }}};
+    });
+    if (waiting) EndWaitCursor();
+    switch (verdict) {
+        case SaveVerdict::Saved:
+            break;
+        case SaveVerdict::OpenFailed:
+            MessageBox(OpenFailedMessage(path), "Error", MB_OK | MB_ICONERROR);
+            break;
+        case SaveVerdict::WriteFailed:
+            AfxMessageBox("Disk full while accessing " + path + ".", MB_OK | MB_ICONERROR);
+            break;
     }
-    BeginWaitCursor();
-    UpdateData(TRUE);
-    CrLfStreamBuf textMode(file.Buffer());
-    std::ostream out(&textMode);
-    bool saved = true;
-    try {
-        const ResultEntries entries{
-            static_cast<std::size_t>(m_lstResults.GetCount()),
-            [this](std::size_t i) { return m_lstResults.GetTextView(static_cast<int>(i)); }};
-        WriteResultsFile(out, m_strPermuted, entries);
-    } catch (const WriteError&) {
-        saved = false;
-    }
-    if (saved) saved = file.Commit();  // on failure the temporary goes with file
-    EndWaitCursor();
-    if (!saved) AfxMessageBox("Disk full while accessing " + path + ".", MB_OK | MB_ICONERROR);
 }

@@ -15,10 +15,10 @@
 
 #include <unistd.h>
 
-#include "atomic_file.h"
-#include "crlf_streambuf.h"
+#include "fd_streambuf.h"
+#include "interrupted_save.h"
 #include "keypad_engine.h"
-#include "results_file.h"
+#include "results_save.h"
 #include "version_info.h"
 
 namespace {
@@ -82,21 +82,31 @@ int SaveWords(const std::string& number, bool upper, const std::string& path) {
     try {
         entries = std::stoull(count);
     } catch (const std::out_of_range&) {
-        return Fail("Too many words to save: " + count, kBadInput);
+        return Fail("Too many words to save: " + ReadableWordCount(CountLetterDigits(number)),
+                    kBadInput);
     }
-    AtomicFile file(path);
-    if (!file.Open()) return Fail("Failed to open " + path, kWriteFailed);
     std::vector<char> buffer = MakeBlockBuffer(number);
     LineCursor cursor(number, upper, buffer);
-    CrLfStreamBuf textMode(file.Buffer());
-    std::ostream out(&textMode);
-    try {
-        WriteResultsFile(out, number, {entries, [&](std::size_t) { return cursor.NextLine(); }});
-    } catch (const WriteError&) {
-        return Fail("Failed to write " + path, kWriteFailed);
+    const ResultEntries lines{entries, [&](std::size_t) { return cursor.NextLine(); }};
+
+    if (path == "-") {  // standard output, as Unix tools read it; ./- names a file
+        FdStreamBuf out(STDOUT_FILENO);
+        if (WriteResultsTo(out, number, lines) == SaveVerdict::Saved || out.Error() == EPIPE) {
+            return 0;
+        }
+        return Fail(kCannotWrite, kWriteFailed);
     }
-    if (!file.Commit()) return Fail("Failed to write " + path, kWriteFailed);
-    return 0;
+    RemoveTemporaryOnSignal interrupted;
+    const auto content = [&] { return ResultsFileContent{number, lines}; };
+    switch (SaveResultsFile(path, content, interrupted.Watch())) {
+        case SaveVerdict::Saved:
+            return 0;
+        case SaveVerdict::OpenFailed:
+            return Fail(OpenFailedMessage(path), kWriteFailed);
+        case SaveVerdict::WriteFailed:
+            break;
+    }
+    return Fail("Failed to write " + path, kWriteFailed);
 }
 
 int RunWords(const std::string& number, bool upper, bool countOnly,
@@ -200,7 +210,7 @@ int main(int argc, char** argv) {
     CLI::App* words = app.add_subcommand("words", "List every word NUMBER spells, one per line");
     words->add_flag("--upper", upper, "Upper-case the words");
     auto* count = words->add_flag("--count", countOnly, "Print only the number of words");
-    words->add_option("--save", savePath, "Write the results file to FILE instead")
+    words->add_option("--save", savePath, "Write the results file to FILE (- for standard output)")
         ->option_text("FILE")
         ->excludes(count);
     words->add_option("NUMBER", number, "Digits 0-9 and dashes")->required();

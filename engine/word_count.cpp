@@ -46,4 +46,10 @@ std::string CountWords(std::string_view numberText) {
     return decimal;
 }
 
+std::string ReadableWordCount(std::size_t letterDigits) {
+    constexpr std::size_t kExactUpTo = 40;
+    if (letterDigits > kExactUpTo) return "3^" + std::to_string(letterDigits);
+    return CountWords(std::string(letterDigits, '2') + "0");  // "0": one word without letters
+}
+
 }  // namespace tallamor

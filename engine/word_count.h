@@ -15,4 +15,9 @@ std::size_t CountLetterDigits(std::string_view numberText);
 // text has no digit at all.
 std::string CountWords(std::string_view numberText);
 
+// The number of words of a number with this many letter digits, for people:
+// exact while short enough to read (up to 40 letter digits, 20 decimal
+// digits), as a power of 3 such as "3^41" beyond that.
+std::string ReadableWordCount(std::size_t letterDigits);
+
 }  // namespace tallamor

@@ -1,12 +1,57 @@
 #include "atomic_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
 #include <random>
 #include <string>
 #include <system_error>
+#include <utility>
 
 namespace fs = std::filesystem;
 
 namespace tallamor {
+namespace {
+
+// As many links as the kernel follows in one path; more means a loop.
+constexpr int kMaxLinks = 40;
+
+fs::path FolderOf(const fs::path& path) {
+    return path.has_parent_path() ? path.parent_path() : fs::path(".");
+}
+
+// The kernel's fs.protected_symlinks rule for following a link in a folder.
+bool MayFollow(const struct stat& link, const struct stat& folder) {
+    constexpr mode_t kShared = S_ISVTX | S_IWOTH;
+    if ((folder.st_mode & kShared) != kShared) return true;
+    return link.st_uid == ::geteuid() || link.st_uid == folder.st_uid;
+}
+
+// At most `bytes` bytes of name, not cutting a UTF-8 character in two.
+std::string Prefix(const std::string& name, long bytes) {
+    if (bytes <= 0) return {};
+    std::size_t cut = std::min(name.size(), static_cast<std::size_t>(bytes));
+    while (cut > 0 && cut < name.size() && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) {
+        --cut;
+    }
+    return name.substr(0, cut);
+}
+
+// Gives a replacement file the owner, group and mode of the file it
+// replaces, as far as the process may: root keeps another user's file
+// theirs; a user keeps at least the group when a member of it.
+void KeepOwnerAndMode(int fd, const struct stat& original) {
+    if (::fchown(fd, original.st_uid, original.st_gid) != 0 &&
+        ::fchown(fd, static_cast<uid_t>(-1), original.st_gid) != 0) {
+        // The new file stays the process's own.
+    }
+    ::fchmod(fd, original.st_mode & 07777);  // after fchown, which may clear set-id bits
+}
+
+}  // namespace
 
 AtomicFile::AtomicFile(fs::path target) : target_(std::move(target)) {}
 
@@ -14,52 +59,95 @@ AtomicFile::~AtomicFile() {
     Discard();
 }
 
-bool AtomicFile::Open() {
-    std::error_code ec;
-    if (target_.empty() || !target_.has_filename()) return false;
-    // Write through a link to the file it names (even one not made yet)
-    // rather than replacing the link.
-    for (int hops = 0; hops < 40 && fs::is_symlink(target_, ec); ++hops) {
-        const fs::path link = fs::read_symlink(target_, ec);
+bool AtomicFile::FollowLinks() {
+    for (int hops = 0;; ++hops) {
+        if (!target_.has_filename()) return false;
+        struct stat link {};
+        if (::lstat(target_.c_str(), &link) != 0) return errno == ENOENT;  // a new file
+        if (!S_ISLNK(link.st_mode)) return true;
+        struct stat folder {};
+        if (hops == kMaxLinks || ::stat(FolderOf(target_).c_str(), &folder) != 0 ||
+            !MayFollow(link, folder)) {
+            return false;
+        }
+        std::error_code ec;
+        const fs::path next = fs::read_symlink(target_, ec);
         if (ec) return false;
-        target_ = link.is_absolute() ? link : target_.parent_path() / link;
+        target_ = next.is_absolute() ? next : target_.parent_path() / next;
     }
-    const auto status = fs::status(target_, ec);
-    if (fs::exists(status)) {
-        if (!fs::is_regular_file(status)) return false;
-        // Opening for append checks the right to write without changing a byte.
-        std::FILE* probe = std::fopen(target_.c_str(), "ab");
-        if (probe == nullptr) return false;
-        std::fclose(probe);
-    }
+}
 
+bool AtomicFile::CreateTemporary() {
+    const fs::path folder = FolderOf(target_);
+    long maxName = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    if (maxName <= 0) maxName = NAME_MAX;
+    // Hidden and named after the target, cut so that it fits wherever the
+    // target's name does: "." and ".tmp-" with at most ten digits.
+    constexpr long kSuffixBytes = 5 + 10;
     std::random_device random;
-    const fs::path folder = target_.parent_path().empty() ? fs::path(".") : target_.parent_path();
-    for (int attempt = 0; attempt < 16 && buffer_.file == nullptr; ++attempt) {
+    for (int attempt = 0; attempt < 16; ++attempt) {
         std::string name = ".";  // built step by step: GCC 12 warns falsely on "." + string
-        name += target_.filename().string();
+        name += Prefix(target_.filename().string(), maxName - 1 - kSuffixBytes);
         name += ".tmp-";
         name += std::to_string(random());
         temporary_ = folder / name;
-        buffer_.file = std::fopen(temporary_.c_str(), "wbx");  // never an existing file
+        fd_ = ::open(temporary_.c_str(),
+                     O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
+        if (fd_ >= 0) return true;
+        if (errno != EEXIST) break;
     }
-    if (buffer_.file == nullptr) {
-        temporary_.clear();
+    const int error = errno;
+    temporary_.clear();
+    errno = error;
+    return false;
+}
+
+bool AtomicFile::Open() {
+    if (fd_ >= 0 || !FollowLinks()) return false;
+
+    // An existing target must be a regular file the process may write. No
+    // link is followed here (one planted since is refused), and a FIFO without
+    // a reader fails at once instead of blocking.
+    const int existing =
+        ::open(target_.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    struct stat original {};
+    if (existing < 0 && errno != ENOENT) return false;
+    if (existing >= 0 && (::fstat(existing, &original) != 0 || !S_ISREG(original.st_mode))) {
+        ::close(existing);
         return false;
     }
-    std::setvbuf(buffer_.file, nullptr, _IOFBF, 1 << 20);
-    if (fs::exists(status)) fs::permissions(temporary_, status.permissions(), ec);
+
+    if (CreateTemporary()) {
+        if (existing >= 0) {
+            KeepOwnerAndMode(fd_, original);
+            ::close(existing);
+        }
+    } else if (existing >= 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
+        fd_ = existing;  // a folder that cannot be written to: write the file in place
+        inPlace_ = true;
+        oldSize_ = original.st_size;
+        ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
+        buffer_.ReserveBeforeWriting();
+    } else {
+        if (existing >= 0) ::close(existing);
+        return false;
+    }
+    buffer_.Attach(fd_);
     return true;
 }
 
 bool AtomicFile::Commit() {
-    if (buffer_.file == nullptr) return false;
-    const bool written = std::fflush(buffer_.file) == 0 && std::ferror(buffer_.file) == 0;
-    const bool closed = std::fclose(buffer_.file) == 0;
-    buffer_.file = nullptr;
-    std::error_code ec;
-    if (written && closed) fs::rename(temporary_, target_, ec);
-    if (!written || !closed || ec) {
+    if (fd_ < 0) return false;
+    bool written = buffer_.Flush();
+    // In place, the old file's tail beyond the new content goes.
+    if (written && inPlace_) written = ::ftruncate(fd_, static_cast<off_t>(buffer_.Written())) == 0;
+    if (!written) {
+        Discard();
+        return false;
+    }
+    bool done = ::close(std::exchange(fd_, -1)) == 0;
+    if (done && !inPlace_) done = ::rename(temporary_.c_str(), target_.c_str()) == 0;
+    if (!done) {
         Discard();
         return false;
     }
@@ -68,29 +156,25 @@ bool AtomicFile::Commit() {
 }
 
 void AtomicFile::Discard() {
-    if (buffer_.file != nullptr) {
-        std::fclose(buffer_.file);
-        buffer_.file = nullptr;
+    if (fd_ >= 0) {
+        if (inPlace_) {
+            // Nothing written: the old bytes are all there, and a reservation
+            // that grew the file is undone. Otherwise the file keeps what was
+            // written, and none of the old file's tail after it.
+            const off_t keep =
+                buffer_.Written() == 0 ? oldSize_ : static_cast<off_t>(buffer_.Written());
+            struct stat now {};
+            if (::fstat(fd_, &now) == 0 && now.st_size != keep && ::ftruncate(fd_, keep) != 0) {
+                // Nothing more can be done for the file.
+            }
+        }
+        ::close(std::exchange(fd_, -1));
     }
+    buffer_.Attach(-1);
     if (!temporary_.empty()) {
-        std::error_code ec;
-        fs::remove(temporary_, ec);
+        ::unlink(temporary_.c_str());
         temporary_.clear();
     }
-}
-
-std::streambuf::int_type AtomicFile::FileBuf::overflow(int_type ch) {
-    if (traits_type::eq_int_type(ch, traits_type::eof())) return traits_type::not_eof(ch);
-    return std::fputc(ch, file) == EOF ? traits_type::eof() : ch;
-}
-
-std::streamsize AtomicFile::FileBuf::xsputn(const char* data, std::streamsize count) {
-    return static_cast<std::streamsize>(
-        std::fwrite(data, 1, static_cast<std::size_t>(count), file));
-}
-
-int AtomicFile::FileBuf::sync() {
-    return std::fflush(file) == 0 ? 0 : -1;
 }
 
 }  // namespace tallamor

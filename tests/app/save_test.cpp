@@ -296,8 +296,18 @@ INSTANTIATE_TEST_SUITE_P(Save, SaveReadOnlyTest, ::testing::Bool(), [](const aut
     return std::string(info.param ? "ExistingFile" : "NewFile");
 });
 
+// Notes what a folder holds each time a message box appears.
+struct FolderAtBoxUi : RecordingUi {
+    fs::path folder;
+    std::vector<std::set<std::string>> namesAtBox;
+    int ShowMessageBox(const MessageBoxRequest& request) override {
+        namesAtBox.push_back(Names(folder));
+        return RecordingUi::ShowMessageBox(request);
+    }
+};
+
 // Writing goes to a temporary renamed over the file only when complete, so a
-// full disk leaves the old file whole.
+// full disk leaves the old file whole; the temporary is gone before the box.
 TEST_F(SaveTest, FullDiskSaysSoAndLeavesTheOldFileWhole) {
     const fs::path dir = MountTmpfs("small", "size=16k");
     if (dir.empty()) GTEST_SKIP() << "needs root to mount a small tmpfs";
@@ -308,13 +318,19 @@ TEST_F(SaveTest, FullDiskSaysSoAndLeavesTheOldFileWhole) {
     Run("IDC_WORDS", "2222222222");  // 59049 entries, about 700 KB
     const DialogState before = State();
     ASSERT_EQ(before.list.size(), 59049u);
+    FolderAtBoxUi atBox;
+    atBox.folder = dir;
+    atBox.saveAnswers.push_back(path.string());
+    SetModalUi(&atBox);
 
-    SaveAs(path);
+    Click("IDC_SAVE");
 
-    const MessageBoxRequest box = OnlyBox();
+    ASSERT_EQ(atBox.boxes.size(), 1u);
+    const MessageBoxRequest& box = atBox.boxes.front();
     EXPECT_EQ(box.text, "Disk full while accessing " + path.string() + ".");
     EXPECT_EQ(box.caption, "tallamor");
     EXPECT_EQ(box.type & MB_ICONMASK, MB_ICONERROR);
+    EXPECT_EQ(atBox.namesAtBox.front(), (std::set<std::string>{"results.txt"}));
     EXPECT_EQ(ReadFile(path), old);
     EXPECT_EQ(Names(dir), (std::set<std::string>{"results.txt"}));
     EXPECT_EQ(State(), before);

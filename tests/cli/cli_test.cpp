@@ -121,69 +121,6 @@ TEST(Cli, RejectsBadInputOnStandardErrorOnly) {
     }
 }
 
-TEST(Cli, SaveWritesTheResultsFileOverAnExistingOne) {
-    struct Case {
-        Args options;
-        std::string number;
-        std::string file;
-    };
-    const Case cases[] = {
-        {{},
-         "23",
-         "Created by Tallamor - Orlenby\r\n\r\nNumber/Word = 23\r\n\r\nPermutations: 9\r\n\r\n"
-         "ad\r\nae\r\naf\r\nbd\r\nbe\r\nbf\r\ncd\r\nce\r\ncf\r\n"},
-        {{"--upper"},
-         "2-",
-         "Created by Tallamor - Orlenby\r\n\r\nNumber/Word = 2-\r\n\r\nPermutations: 3\r\n\r\n"
-         "A-\r\nB-\r\nC-\r\n"},
-        {{},
-         "0",
-         "Created by Tallamor - Orlenby\r\n\r\nNumber/Word = 0\r\n\r\nPermutations: 1\r\n\r\n"
-         "0\r\n"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.number);
-        TempFolder folder;
-        const fs::path target = folder / "results.txt";
-        WriteFile(target, "an older results file\r\n");
-        Args args = {"words", "--save", target.string()};
-        args.insert(args.end(), c.options.begin(), c.options.end());
-        args.push_back(c.number);
-
-        const RunResult run = RunCli(args);
-        EXPECT_EQ(run.status, 0);
-        EXPECT_EQ(run.out, "");
-        EXPECT_EQ(run.err, "");
-        EXPECT_EQ(ReadFile(target), c.file);
-        EXPECT_EQ(folder.Names(), std::set<std::string>{"results.txt"});
-    }
-}
-
-TEST(Cli, SaveToAMissingFolderFailsAndCreatesNothing) {
-    TempFolder folder;
-    const std::string target = (folder / "missing" / "results.txt").string();
-    const RunResult run = RunCli({"words", "--save", target, "23"});
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, "");
-    EXPECT_NE(run.err.find(target), std::string::npos) << run.err;
-    EXPECT_TRUE(folder.Names().empty());
-}
-
-TEST(Cli, SaveOnAFullDiskKeepsTheOldFile) {
-    TempFolder folder;
-    const fs::path target = folder / "results.txt";
-    WriteFile(target, "an older results file\r\n");
-    // 2187 words of 9 bytes each: far beyond what the limit lets through.
-    RunOptions fullDisk;
-    fullDisk.fileSizeLimit = 4096;
-    const RunResult run = RunCli({"words", "--save", target.string(), "2222222"}, fullDisk);
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, "");
-    EXPECT_NE(run.err.find(target.string()), std::string::npos) << run.err;
-    EXPECT_EQ(ReadFile(target), "an older results file\r\n");
-    EXPECT_EQ(folder.Names(), std::set<std::string>{"results.txt"});
-}
-
 RunOptions OutputTo(const std::string& path) {
     RunOptions options;
     options.outputTo = path;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace tallamor {
 namespace {
@@ -64,6 +65,18 @@ TEST(CountWords, HandlesAVeryLongText) {
         TimesThree(expected);
     }
     EXPECT_EQ(CountWords(text), expected);
+}
+
+// What messages show: the exact count while it fits in 64 bits, a power beyond.
+TEST(ReadableWordCount, ExactUpToFortyLetterDigitsThenAPowerOfThree) {
+    const std::pair<std::size_t, std::string> cases[] = {
+        {0, "1"},     {15, "14348907"},     {40, "12157665459056928801"},
+        {41, "3^41"}, {131000, "3^131000"},
+    };
+    for (const auto& [letterDigits, expected] : cases) {
+        SCOPED_TRACE(letterDigits);
+        EXPECT_EQ(ReadableWordCount(letterDigits), expected);
+    }
 }
 
 }  // namespace

@@ -1,19 +1,28 @@
 #include "atomic_file.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "file_size_limit.h"
+#include "other_user.h"
 #include "temp_folder.h"
 
 namespace tallamor {
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::ActAsOtherUserIfRoot;
+using testing_support::FileSizeLimit;
+using testing_support::GiveToOtherUserIfRoot;
+using testing_support::IsRoot;
+using testing_support::kOtherGroup;
+using testing_support::kOtherUser;
 using testing_support::ReadFile;
 using testing_support::TempFolder;
 using testing_support::WriteFile;
@@ -25,29 +34,6 @@ bool WriteAndCommit(AtomicFile& file, const std::string& bytes) {
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return file.Commit();
 }
-
-// Lets this process write files of at most `bytes` bytes, as on a full disk;
-// the old limit comes back at the end of the scope.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &old_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);  // EFBIG instead of a signal
-        rlimit limited = old_;
-        limited.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-  private:
-    rlimit old_{};
-    void (*oldHandler_)(int) = nullptr;
-};
 
 TEST(AtomicFile, WritesToATemporaryInTheSameFolderUntilCommit) {
     for (bool existing : {false, true}) {
@@ -127,20 +113,22 @@ TEST(AtomicFile, OpenFailsForAMissingFolderOrAFolderTarget) {
     EXPECT_TRUE(fs::is_empty(folder / "sub"));
 }
 
-TEST(AtomicFile, OpenFailsForAReadOnlyTargetOrFolder) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root may write anything";
+TEST(AtomicFile, OpenFailsForAReadOnlyTargetOrANewFileInAReadOnlyFolder) {
     TempFolder folder;
     const fs::path target = folder / "results.txt";
     WriteFile(target, "old");
     fs::permissions(target, fs::perms(0444));
-    EXPECT_FALSE(AtomicFile(target).Open());
-    EXPECT_EQ(ReadFile(target), "old");
-
+    GiveToOtherUserIfRoot(target);
     fs::create_directory(folder / "locked");
     fs::permissions(folder / "locked", fs::perms(0555));
-    EXPECT_FALSE(AtomicFile(folder / "locked" / "results.txt").Open());
+    GiveToOtherUserIfRoot(folder / "locked");
+    {
+        ActAsOtherUserIfRoot other;
+        EXPECT_FALSE(AtomicFile(target).Open());
+        EXPECT_FALSE(AtomicFile(folder / "locked" / "results.txt").Open());
+    }
+    EXPECT_EQ(ReadFile(target), "old");
     EXPECT_TRUE(fs::is_empty(folder / "locked"));
-    fs::permissions(folder / "locked", fs::perms(0755));  // so the folder can be removed
     EXPECT_EQ(folder.Names(), (Names{"locked", "results.txt"}));
 }
 
@@ -182,8 +170,7 @@ TEST(AtomicFile, WritesThroughASymlinkToTheFileItNames) {
     }
 }
 
-// Disabled: fails. A dangling link is replaced by a regular file instead of
-// the file it names being created.
+// The file a dangling link names is created; the link stays.
 TEST(AtomicFile, WritesThroughADanglingSymlink) {
     TempFolder folder;
     const fs::path link = folder / "link.txt";
@@ -197,8 +184,7 @@ TEST(AtomicFile, WritesThroughADanglingSymlink) {
     EXPECT_EQ(folder.Names(), (Names{"link.txt", "missing.txt"}));
 }
 
-// Disabled: fails. An empty path opens, the temporary goes to the current
-// folder and only the rename at Commit fails.
+// Nothing is created for an empty path, not even a temporary in the current folder.
 TEST(AtomicFile, OpenFailsForAnEmptyPath) {
     TempFolder folder;
     const fs::path previous = fs::current_path();
@@ -228,6 +214,198 @@ TEST(AtomicFile, TargetWithoutAFolderIsInTheCurrentFolder) {
     EXPECT_TRUE(committed);
     EXPECT_EQ(ReadFile(folder / "results.txt"), "here");
     EXPECT_EQ(folder.Names(), Names{"results.txt"});
+}
+
+// A loop, or a chain longer than the kernel follows, is refused and stays as it was.
+TEST(AtomicFile, OpenFailsForALinkLoop) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> links;  // name, what it names
+    };
+    std::vector<std::pair<std::string, std::string>> chain;
+    for (int i = 0; i <= 40; ++i) {
+        chain.emplace_back("loopA" + std::string(i, 'x'), "loopA" + std::string(i + 1, 'x'));
+    }
+    const Case cases[] = {
+        {"itself", {{"loopA", "loopA"}}},
+        {"two links", {{"loopA", "loopB"}, {"loopB", "loopA"}}},
+        {"41 links to a missing file", chain},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        for (const auto& [name, to] : c.links) fs::create_symlink(to, folder / name);
+        const Names before = folder.Names();
+
+        AtomicFile file(folder / "loopA");
+        EXPECT_FALSE(file.Open());
+
+        EXPECT_EQ(folder.Names(), before);
+        for (const auto& [name, to] : c.links) EXPECT_EQ(fs::read_symlink(folder / name), to);
+    }
+}
+
+// The kernel's fs.protected_symlinks rule, whether or not the system turns it
+// on: in a sticky, world-writable folder only links of the user or of the
+// folder's owner are followed.
+struct PlantedLinkCase {
+    const char* name;
+    fs::perms folderMode;
+    bool folderOthers;
+    bool linkOthers;
+    bool reachedThroughOwnLink;
+    bool followed;
+};
+
+void PrintTo(const PlantedLinkCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class AtomicFilePlantedLinkTest : public ::testing::TestWithParam<PlantedLinkCase> {};
+
+TEST_P(AtomicFilePlantedLinkTest, FollowsOnlyLinksTheRuleAllows) {
+    const PlantedLinkCase& c = GetParam();
+    if ((c.folderOthers || c.linkOthers) && !IsRoot()) {
+        GTEST_SKIP() << "giving a link to another user needs root";
+    }
+    TempFolder folder;
+    const fs::path real = folder / "real.txt";
+    WriteFile(real, "old");
+    const fs::path shared = folder / "shared";
+    fs::create_directory(shared);
+    if (c.folderOthers) GiveToOtherUserIfRoot(shared);
+    fs::permissions(shared, c.folderMode);
+    const fs::path planted = shared / "results.txt";
+    fs::create_symlink(real, planted);
+    if (c.linkOthers) GiveToOtherUserIfRoot(planted);
+    fs::path target = planted;
+    if (c.reachedThroughOwnLink) {
+        target = folder / "mine.txt";
+        fs::create_symlink(planted, target);
+    }
+
+    AtomicFile file(target);
+    const bool opened = file.Open();
+    EXPECT_EQ(opened, c.followed);
+    if (opened) {
+        EXPECT_TRUE(WriteAndCommit(file, "new"));
+    }
+
+    EXPECT_EQ(ReadFile(real), c.followed ? "new" : "old");
+    EXPECT_EQ(fs::read_symlink(planted), real);
+    EXPECT_EQ(testing_support::ListFolder(shared), Names{"results.txt"});
+    EXPECT_EQ(folder.Names().size(), c.reachedThroughOwnLink ? 3u : 2u);
+}
+
+constexpr auto kShared = fs::perms(01777);
+INSTANTIATE_TEST_SUITE_P(
+    AtomicFile, AtomicFilePlantedLinkTest,
+    ::testing::Values(
+        PlantedLinkCase{"OwnLinkInSharedFolder", kShared, false, false, false, true},
+        PlantedLinkCase{"OthersLinkInSharedFolder", kShared, false, true, false, false},
+        PlantedLinkCase{"OthersLinkReachedThroughOwnLink", kShared, false, true, true, false},
+        PlantedLinkCase{"FolderOwnersLinkInSharedFolder", kShared, true, true, false, true},
+        PlantedLinkCase{"OthersLinkInStickyPrivateFolder", fs::perms(01755), false, true, false,
+                        true},
+        PlantedLinkCase{"OthersLinkInWritableFolderWithoutStickyBit", fs::perms(0777), false, true,
+                        false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The temporary's name is cut to fit wherever the target's name fits.
+TEST(AtomicFile, SavesUnderTheLongestNameTheFolderTakes) {
+    TempFolder folder;
+    const long longest = ::pathconf(folder.Path().c_str(), _PC_NAME_MAX);
+    ASSERT_GT(longest, 20);
+    for (long length : {longest - 16, longest - 13, longest - 1, longest}) {
+        SCOPED_TRACE(length);
+        const std::string name(static_cast<std::size_t>(length), 'n');
+        AtomicFile file(folder / name);
+        ASSERT_TRUE(file.Open());
+        EXPECT_LE(static_cast<long>(file.Temporary().filename().string().size()), longest);
+        EXPECT_TRUE(WriteAndCommit(file, "new"));
+        EXPECT_EQ(ReadFile(folder / name), "new");
+        EXPECT_EQ(folder.Names(), Names{name});
+        fs::remove(folder / name);
+    }
+    AtomicFile tooLong(folder / std::string(static_cast<std::size_t>(longest) + 1, 'n'));
+    EXPECT_FALSE(tooLong.Open());
+    EXPECT_TRUE(folder.Names().empty());
+}
+
+// A folder that cannot be written to but holds a writable file: the file is
+// written in place, and a write that fails before its first piece reaches the
+// disk keeps every old byte.
+TEST(AtomicFile, WritesInPlaceInAReadOnlyFolder) {
+    struct Case {
+        const char* name;
+        std::string old;
+        std::string written;
+        rlim_t sizeLimit;
+        bool committed;
+    };
+    const std::string oldBytes = "old bytes, a few of them\r\n";
+    const Case cases[] = {
+        {"longer", "old", "new content\r\n", RLIM_INFINITY, true},
+        {"shorter, the old tail goes", oldBytes, "new", RLIM_INFINITY, true},
+        {"full disk at the end", oldBytes, std::string(5000, 'w'), 4096, false},
+        {"full disk while writing", oldBytes, std::string(std::size_t{3} << 20, 'w'), 4096, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const fs::path locked = folder / "locked";
+        fs::create_directory(locked);
+        const fs::path target = locked / "results.txt";
+        WriteFile(target, c.old);
+        fs::permissions(target, fs::perms(0640));
+        GiveToOtherUserIfRoot(target);
+        GiveToOtherUserIfRoot(locked);
+        fs::permissions(locked, fs::perms(0555));
+        struct stat before {};
+        ASSERT_EQ(::stat(target.c_str(), &before), 0);
+
+        bool opened = false;
+        bool committed = false;
+        {
+            ActAsOtherUserIfRoot other;
+            FileSizeLimit limit(c.sizeLimit);
+            AtomicFile file(target);
+            opened = file.Open();
+            if (opened) {
+                EXPECT_TRUE(file.Temporary().empty());
+                committed = WriteAndCommit(file, c.written);
+            }
+        }
+        ASSERT_TRUE(opened);
+        EXPECT_EQ(committed, c.committed);
+        EXPECT_EQ(ReadFile(target), c.committed ? c.written : c.old);
+        struct stat after {};
+        ASSERT_EQ(::stat(target.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(testing_support::ListFolder(locked), Names{"results.txt"});
+        fs::permissions(locked, fs::perms(0755));  // so the folder can be removed
+    }
+}
+
+TEST(AtomicFile, KeepsTheOwnerAndGroupOfAnotherUsersFile) {
+    if (!IsRoot()) GTEST_SKIP() << "only root may give a file to another user";
+    TempFolder folder;
+    const fs::path target = folder / "results.txt";
+    WriteFile(target, "old");
+    fs::permissions(target, fs::perms(0640));
+    GiveToOtherUserIfRoot(target);
+
+    AtomicFile file(target);
+    ASSERT_TRUE(file.Open());
+    ASSERT_TRUE(WriteAndCommit(file, "new"));
+
+    EXPECT_EQ(ReadFile(target), "new");
+    struct stat saved {};
+    ASSERT_EQ(::stat(target.c_str(), &saved), 0);
+    EXPECT_EQ(saved.st_uid, kOtherUser);
+    EXPECT_EQ(saved.st_gid, kOtherGroup);
+    EXPECT_EQ(saved.st_mode & 07777, 0640u);
 }
 
 }  // namespace
