@@ -9,6 +9,7 @@
 
 #include "data_files.h"
 #include "modal_ui.h"
+#include "own_caption.h"
 #include "platform_start.h"
 #include "profile_ini.h"
 #include "qt_controls.h"
@@ -144,6 +145,11 @@ int CWinApp::Run(int argc, char** argv) {
     PlatformStart start(noSession, serverStart);
     QApplication application(argc, argv);  // takes the platform's own arguments out
     start.Started();
+    // Qt draws its own title bar on Wayland unless the compositor draws one;
+    // no title bar at all when the user asked Qt for none.
+    SetOwnCaptions(QGuiApplication::platformName().startsWith("wayland") &&
+                   !start.ServerDecorations() &&
+                   qEnvironmentVariableIsEmpty("QT_WAYLAND_DISABLE_WINDOWDECORATION"));
     QApplication::setApplicationName(ToQString(m_pszAppName));
 
     std::vector<std::string> arguments;

@@ -1,0 +1,85 @@
+// The dialog's window: what it offers besides its controls, with the
+// platform's title bar and with the caption drawn by the dialog itself (as on
+// Wayland compositors that leave title bars to their clients). A maximised
+// window never moves or resizes a control.
+
+#include <QDialog>
+#include <QToolButton>
+#include <map>
+
+#include "dialog_fixture.h"
+#include "own_caption.h"
+
+namespace {
+
+class DialogCaptionTest : public DialogTest {
+  protected:
+    void TearDown() override {
+        SetOwnCaptions(false);
+        DialogTest::TearDown();
+    }
+
+    // Every control's place, by name.
+    std::map<QString, QRect> Places() const {
+        std::map<QString, QRect> places;
+        for (QWidget* w : Window()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!w->objectName().isEmpty()) places[w->objectName()] = w->geometry();
+        }
+        return places;
+    }
+};
+
+TEST_F(DialogCaptionTest, OwnCaptionOffersOnlyCloseAndMovesEveryControlAlike) {
+    OpenDialog();
+    const std::map<QString, QRect> plain = Places();
+    const QSize plainSize = Window()->size();
+    CloseDialog();
+
+    SetOwnCaptions(true);
+    OpenDialog();
+    EXPECT_TRUE(Window()->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_FALSE(Window()->windowFlags() &
+                 (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    const auto buttons = Window()->findChildren<QToolButton*>();
+    ASSERT_EQ(buttons.size(), 1);
+    EXPECT_EQ(buttons[0]->accessibleName(), "Close");
+    EXPECT_EQ(buttons[0]->focusPolicy(), Qt::NoFocus);  // the tab order stays the template's
+
+    const std::map<QString, QRect> captioned = Places();
+    ASSERT_EQ(captioned.size(), plain.size());
+    const QPoint shift = captioned.begin()->second.topLeft() - plain.begin()->second.topLeft();
+    EXPECT_GT(shift.y(), 10);
+    for (const auto& [name, place] : plain) {
+        EXPECT_EQ(captioned.at(name), place.translated(shift)) << name.toStdString();
+    }
+    EXPECT_EQ(Window()->size(), plainSize + QSize(2 * shift.x(), shift.y() + shift.x()));
+    EXPECT_EQ(Window()->minimumSize(), Window()->size());
+
+    // Close ends the dialog as Esc does, writing no profile.
+    QTest::mouseClick(buttons[0], Qt::LeftButton);
+    EXPECT_FALSE(Window()->isVisible());
+    EXPECT_EQ(static_cast<QDialog*>(Window())->result(), IDCANCEL);
+    EXPECT_FALSE(std::filesystem::exists(ProfilePath()));
+}
+
+TEST_F(DialogCaptionTest, MaximisedWindowKeepsEveryControlInPlace) {
+    for (const bool own : {false, true}) {
+        SCOPED_TRACE(own ? "own caption" : "platform title bar");
+        SetOwnCaptions(own);
+        OpenDialog();
+        const std::map<QString, QRect> normal = Places();
+        const QSize normalSize = Window()->size();
+        Window()->showMaximized();
+        QTest::qWait(50);
+        EXPECT_TRUE(Window()->isMaximized());
+        EXPECT_EQ(Places(), normal);
+        EXPECT_GE(Window()->width(), normalSize.width());
+        EXPECT_GE(Window()->height(), normalSize.height());
+        Window()->showNormal();
+        QTest::qWait(50);
+        EXPECT_EQ(Window()->size(), normalSize);
+        CloseDialog();
+    }
+}
+
+}  // namespace
