@@ -16,11 +16,14 @@ trap weston_cleanup EXIT
 # backend needs start_private_x first; WESTON_WIN is then its X11 window.
 start_weston() {
   local socket="tallamor-$1-$$"
-  local size=()
-  [ "$1" = x11 ] && size=(--width=1000 --height=740)
-  # No idle lock (it would take the keyboard), no user configuration.
-  weston --no-config --backend="$1-backend.so" --socket="$socket" --idle-time=0 "${size[@]}" \
-    </dev/null >"$E2E_TMP/weston.log" 2>&1 &
+  local options=()
+  # Pixman draws the nested output reliably on Xvfb (GL leaves stale areas).
+  [ "$1" = x11 ] && options=(--width=1000 --height=740 --use-pixman)
+  # No idle lock (it would take the keyboard) and no on-screen keyboard over
+  # the windows.
+  printf '[core]\nidle-time=0\n[input-method]\npath=\n' >"$E2E_TMP/weston.ini"
+  weston --config="$E2E_TMP/weston.ini" --backend="$1-backend.so" --socket="$socket" \
+    --idle-time=0 "${options[@]}" </dev/null >"$E2E_TMP/weston.log" 2>&1 &
   WESTON_PID=$!
   for _ in $(seq $((E2E_TIMEOUT * 10))); do
     if [ -S "$XDG_RUNTIME_DIR/$socket" ]; then
@@ -39,16 +42,31 @@ start_weston() {
 # The compositor's output as a picture in $1.
 weston_picture() { import -window "$WESTON_WIN" "$1"; }
 
-# Waits until the output shows a window that was not there before: more than
-# 20,000 pixels differ from the picture $1 and two pictures in a row agree.
-wait_new_window() {
-  local last="" now diff
+# How many pixels of the pictures $1 and $2 differ.
+pixels_differing() {
+  local count
+  count=$(compare -metric AE "$1" "$2" null: 2>&1 || true)
+  echo "${count%% *}"
+}
+
+# Waits until two pictures of the output in a row agree; leaves the last in $1.
+wait_output_settled() {
+  weston_picture "$1"
   for _ in $(seq $((E2E_TIMEOUT * 4))); do
-    weston_picture "$E2E_TMP/now.png"
-    diff=$(compare -metric AE "$1" "$E2E_TMP/now.png" null: 2>&1 || true)
-    now=$(md5sum <"$E2E_TMP/now.png")
-    if [ "${diff%% *}" -gt 20000 ] 2>/dev/null && [ "$now" = "$last" ]; then return 0; fi
-    last=$now
+    sleep 0.25
+    weston_picture "$E2E_TMP/settling.png"
+    [ "$(pixels_differing "$1" "$E2E_TMP/settling.png")" = 0 ] && return 0
+    mv "$E2E_TMP/settling.png" "$1"
+  done
+  fail "weston's output does not settle"
+}
+
+# Waits until the output shows a window that was not there before: more than
+# 20,000 pixels differ from the picture $1, and the output has settled.
+wait_new_window() {
+  for _ in $(seq $((E2E_TIMEOUT * 4))); do
+    wait_output_settled "$E2E_TMP/now.png"
+    [ "$(pixels_differing "$1" "$E2E_TMP/now.png")" -gt 20000 ] 2>/dev/null && return 0
     kill -0 "$APP_PID" 2>/dev/null || fail "the program ended: $(tail -5 "$E2E_TMP/app.log")"
     sleep 0.25
   done
