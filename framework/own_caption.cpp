@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFrame>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -44,6 +45,14 @@ class CaptionBar : public QWidget {
             switch (event->type()) {
                 case QEvent::Resize:
                     Place();
+                    break;
+                case QEvent::Show:
+                case QEvent::LayoutRequest:
+                    // A message box fixes its size as it is shown or laid out;
+                    // afterwards it becomes a minimum again.
+                    QMetaObject::invokeMethod(
+                        this, [this] { window_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX); },
+                        Qt::QueuedConnection);
                     break;
                 case QEvent::WindowTitleChange:
                 case QEvent::WindowIconChange:
@@ -131,14 +140,19 @@ bool OwnCaptions() {
 void UseOwnCaption(QWidget& window) {
     // Title, system menu and close hints would bring the platform's title bar back.
     window.setWindowFlags(window.windowType() | Qt::FramelessWindowHint);
-    const QPoint offset(kBorder, kBorder + CaptionHeight());
-    for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        child->move(child->pos() + offset);
+    const QMargins frame(kBorder, kBorder + CaptionHeight(), kBorder, kBorder);
+    if (window.layout() != nullptr) {
+        // A laid-out window (a message box) sizes itself round its margins.
+        window.setContentsMargins(frame);
+    } else {
+        for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            child->move(child->pos() + QPoint(frame.left(), frame.top()));
+        }
+        const QSize size = window.size().grownBy(frame);
+        window.setMinimumSize(size);
+        window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        window.resize(size);
     }
-    const QSize size = window.size() + QSize(2 * kBorder, offset.y() + kBorder);
-    window.setMinimumSize(size);
-    window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    window.resize(size);
     (new Border(window))->lower();
     new CaptionBar(window);
 }

@@ -11,11 +11,12 @@
 
 class QWidget;
 
-// Whether top-level dialogs draw their own caption; decided at start-up.
+// Whether dialogs and message boxes draw their own caption; decided at
+// start-up. The save dialog keeps the platform's: it can be resized.
 void SetOwnCaptions(bool own);
 bool OwnCaptions();
 
 // Gives the not yet shown window its own caption: the window loses the
 // platform's title bar, its controls move down by the caption's height and
-// the window grows by as much.
+// the window grows by as much (a laid-out window gets the room as margins).
 void UseOwnCaption(QWidget& window);
