@@ -75,13 +75,19 @@ wait_output_change keys super+shift+m
 keep_picture wayland-maximised
 kill -0 "$APP_PID" 2>/dev/null || fail "the program ended when maximised: $(tail -3 "$E2E_TMP/app.log")"
 wait_output_change keys super+shift+m
+# The About box the same way; Return then closes it.
+wait_output_change keys alt+a
+wait_output_change keys super+shift+m
+kill -0 "$APP_PID" 2>/dev/null || fail "the program ended when its box was maximised"
+keep_picture wayland-about-maximised
+wait_output_change keys Return
 keys alt+c
 typetext "4-7"
 keys alt+w
 save_list_wayland "$OUT/typed.txt"
 expect_results "$OUT/typed.txt" "4-7" G-P G-R G-S H-P H-R H-S I-P I-R I-S
 keep_picture wayland-words
-passed "maximised and restored by the compositor, still working"
+passed "window and About box maximised by the compositor, still working"
 
 keys alt+x
 wait_exit_ok
