@@ -11,4 +11,5 @@ class CKeypadApp : public CWinApp {
 
     BOOL InitInstance() override;
     bool OnCmdMsg(UINT message, UINT code, int id) override;
+    std::string NoGraphicalSessionHint() const override { return "tallamor-cli serves terminals"; }
 };

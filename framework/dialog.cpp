@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <new>
 
+#include "own_caption.h"
 #include "qt_controls.h"
 #include "win_app.h"
 
@@ -39,6 +40,7 @@ BOOL CDialog::Create() {
             }
         }
     }
+    if (OwnCaptions()) UseOwnCaption(*window_);
     window_->show();
     return TRUE;
 }

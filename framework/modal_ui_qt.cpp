@@ -7,6 +7,7 @@
 #include <QUrl>
 
 #include "modal_ui.h"
+#include "own_caption.h"
 #include "qt_controls.h"
 
 namespace {
@@ -33,6 +34,7 @@ class QtModalUi : public ModalUi {
             ToQString(request.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
             QMessageBox::Ok, QApplication::activeWindow());
         box.setTextFormat(Qt::PlainText);
+        if (OwnCaptions()) UseOwnCaption(box);
         box.exec();
         return IDOK;
     }

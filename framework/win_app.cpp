@@ -9,6 +9,8 @@
 
 #include "data_files.h"
 #include "modal_ui.h"
+#include "own_caption.h"
+#include "platform_start.h"
 #include "profile_ini.h"
 #include "qt_controls.h"
 #include "testing_hooks.h"
@@ -34,6 +36,12 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
                return std::tolower(static_cast<unsigned char>(x)) ==
                       std::tolower(static_cast<unsigned char>(y));
            });
+}
+
+// "-name" or "/name", in any case.
+bool IsSwitch(std::string_view arg, std::string_view name) {
+    return arg.size() > 1 && (arg[0] == '-' || arg[0] == '/') &&
+           EqualsIgnoringCase(arg.substr(1), name);
 }
 
 }  // namespace
@@ -106,9 +114,7 @@ BOOL CWinApp::WriteProfileInt(std::string_view section, std::string_view entry, 
 
 BOOL CWinApp::TakeSwitch(std::string_view name) {
     for (auto it = arguments_.begin(); it != arguments_.end(); ++it) {
-        const std::string_view arg = *it;
-        if (arg.size() > 1 && (arg[0] == '-' || arg[0] == '/') &&
-            EqualsIgnoringCase(arg.substr(1), name)) {
+        if (IsSwitch(*it, name)) {
             arguments_.erase(it);
             return TRUE;
         }
@@ -124,10 +130,26 @@ BOOL CWinApp::RunAutomated() {
 }
 
 int CWinApp::Run(int argc, char** argv) {
-    QApplication application(argc, argv);  // takes the platform's own arguments out
     fs::path executable = ExecutablePath();
     if (executable.empty() && argc > 0) executable = argv[0];
     SetNamesFromExecutable(executable);
+
+    bool serverStart = false;
+    for (int i = 1; i < argc; ++i) {
+        serverStart =
+            serverStart || IsSwitch(argv[i], "Embedding") || IsSwitch(argv[i], "Automation");
+    }
+    std::string noSession =
+        m_pszAppName + ": needs a graphical session (DISPLAY or WAYLAND_DISPLAY)";
+    if (const std::string hint = NoGraphicalSessionHint(); !hint.empty()) noSession += "; " + hint;
+    PlatformStart start(noSession, serverStart);
+    QApplication application(argc, argv);  // takes the platform's own arguments out
+    start.Started();
+    // Qt draws its own title bar on Wayland unless the compositor draws one;
+    // no title bar at all when the user asked Qt for none.
+    SetOwnCaptions(QGuiApplication::platformName().startsWith("wayland") &&
+                   !start.ServerDecorations() &&
+                   qEnvironmentVariableIsEmpty("QT_WAYLAND_DISABLE_WINDOWDECORATION"));
     QApplication::setApplicationName(ToQString(m_pszAppName));
 
     std::vector<std::string> arguments;

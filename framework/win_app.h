@@ -38,7 +38,11 @@ class CWinApp : public CCmdTarget {
     void SetArguments(std::vector<std::string> arguments) { arguments_ = std::move(arguments); }
 
     // Start-up: platform application, names, InitInstance. Returns the exit status.
+    // Without a graphical session it prints one line and returns 1 (0 for a
+    // server start).
     int Run(int argc, char** argv);
+    // Added to that line, e.g. what to use instead.
+    virtual std::string NoGraphicalSessionHint() const { return {}; }
 
     std::string m_pszAppName;
     std::filesystem::path m_pszProfileName;  // full path of the INI file

@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# The Debian package as a user gets it: installed with apt-get, the installed
+# tallamor-cli and its bash completion used, the installed tallamor started
+# under Xvfb, then purged, leaving nothing behind. Changes the system: run as
+# root (or with sudo), as scripts/test does.
+#   package_e2e.sh PATH_TO_DEB
+set -euo pipefail
+DEB=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+HERE=$(dirname "$0")
+source "$HERE/xvfb_session.sh"
+source "$HERE/tallamor_steps.sh"
+PROGRAM=/usr/bin/tallamor
+
+sudo=()
+[ "$(id -u)" -ne 0 ] && sudo=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+# Waits for other package managers (up to 5 minutes) rather than failing.
+apt_get() { "${sudo[@]}" apt-get -y -q -o DPkg::Lock::Timeout=300 "$@" >>"$E2E_TMP/apt.log" 2>&1 || { tail -20 "$E2E_TMP/apt.log" >&2; fail "apt-get $*"; }; }
+installed() { dpkg-query -W -f='${Status}' tallamor 2>/dev/null | grep -q 'install ok installed'; }
+# Every file or folder outside home folders whose name mentions the program.
+traces() { find /usr /etc /var/lib/dpkg/info /opt -iname '*tallamor*' 2>/dev/null | sort; }
+
+if installed; then
+  echo "package_e2e: tallamor was installed; purging it first"
+  apt_get purge tallamor
+fi
+traces >"$E2E_TMP/before.txt"
+
+(cd "$(dirname "$DEB")" && apt_get install "./$(basename "$DEB")")
+installed || fail "apt-get install left tallamor uninstalled"
+dpkg -L tallamor >"$E2E_TMP/files.txt"
+for file in /usr/bin/tallamor /usr/bin/tallamor-cli \
+  /usr/share/tallamor/phone1.wav /usr/share/tallamor/phone2.wav /usr/share/tallamor/phone3.wav \
+  /usr/share/tallamor/tallamor.html /usr/share/applications/net.example.Tallamor.desktop \
+  /usr/share/metainfo/net.example.Tallamor.metainfo.xml \
+  /usr/share/icons/hicolor/16x16/apps/tallamor.png /usr/share/icons/hicolor/32x32/apps/tallamor.png \
+  /usr/share/icons/hicolor/scalable/apps/tallamor.svg \
+  /usr/share/man/man1/tallamor.1.gz /usr/share/man/man1/tallamor-cli.1.gz \
+  /usr/share/bash-completion/completions/tallamor-cli /usr/share/doc/tallamor/copyright; do
+  grep -qxF "$file" "$E2E_TMP/files.txt" && [ -f "$file" ] || fail "the package does not install $file"
+done
+passed "apt-get install puts every file in its place"
+
+[ "$(tallamor-cli number Call-Me)" = "2255-63" ] || fail "installed tallamor-cli number: $(tallamor-cli number Call-Me 2>&1)"
+[ "$(tallamor-cli words --count 23)" = "9" ] || fail "installed tallamor-cli words --count 23"
+passed "installed tallamor-cli"
+
+# What the completion offers for the words typed so far (the last one is
+# being completed).
+complete_words() {
+  bash -c 'source /usr/share/bash-completion/completions/tallamor-cli
+    COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); _tallamor_cli; echo "${COMPREPLY[*]}"' _ "$@"
+}
+while IFS='|' read -r typed expected; do
+  read -ra words <<<"$typed"
+  [[ $typed == *' ' ]] && words+=("")
+  got=$(complete_words "${words[@]}")
+  [ "$got" = "$expected" ] || fail "completion of '$typed': '$got', expected '$expected'"
+done <<'CASES'
+tallamor-cli |words number vanity
+tallamor-cli v|vanity
+tallamor-cli --|--help --version
+tallamor-cli words --c|--count
+tallamor-cli number --|--keypad --help
+tallamor-cli vanity --m|--min-length
+tallamor-cli vanity --w|--whole
+tallamor-cli words --keypad |classic modern
+tallamor-cli vanity --keypad=m|modern
+tallamor-cli vanity --limit |
+CASES
+passed "bash completion of commands, options and keypads"
+
+start_private_x
+start_app
+typetext "23"
+keys alt+w
+keys alt+x
+wait_exit_ok
+[ -f "$XDG_CONFIG_HOME/tallamor.INI" ] || fail "the installed program saved no options on Exit"
+passed "installed tallamor runs under Xvfb"
+
+apt_get purge tallamor
+installed && fail "apt-get purge left tallamor installed"
+dpkg-query -W tallamor >/dev/null 2>&1 && fail "dpkg still knows tallamor after purge"
+while read -r path; do
+  [ -e "$path" ] && [ ! -d "$path" ] && fail "purge left $path behind"
+done <"$E2E_TMP/files.txt"
+traces >"$E2E_TMP/after.txt"
+diff "$E2E_TMP/before.txt" "$E2E_TMP/after.txt" >&2 || fail "purge left traces behind (above)"
+passed "apt-get purge leaves nothing behind"
+
+echo "package_e2e: $PASSED passed, 0 failed"
