@@ -5,7 +5,8 @@
 
 namespace tallamor {
 
-std::string FindNumber(std::string text) {
+std::string FindNumber(std::string text, Keypad keypad) {
+    const auto& rows = DigitLookups(keypad);
     ToLowerAscii(text);
     std::ptrdiff_t dashPosition = kNoPosition;
     std::string digits;
@@ -16,8 +17,8 @@ std::string FindNumber(std::string text) {
             dashPosition = static_cast<std::ptrdiff_t>(i);
             continue;
         }
-        for (std::size_t row = 0; row < DigitLookupTable.size(); ++row) {
-            if (DigitLookupTable[row].find(c) != std::string_view::npos) {
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            if (rows[row].find(c) != std::string_view::npos) {
                 digits.push_back(static_cast<char>('0' + row));
                 break;
             }

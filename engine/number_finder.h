@@ -5,8 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "keypad_tables.h"
+
 namespace tallamor {
 
-std::string FindNumber(std::string text);
+std::string FindNumber(std::string text, Keypad keypad = Keypad::Classic);
 
 }  // namespace tallamor

@@ -41,5 +41,23 @@ TEST(FindNumber, MapsLettersToKeysAndKeepsTheLastDash) {
     }
 }
 
+TEST(FindNumber, ModernKeypadGivesQAndZTheirKeys) {
+    struct Case {
+        std::string text;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"Zebra-Quiz", "93272-7849"},
+        {"qz", "79"},
+        {"call-me", "2255-63"},
+        {"abcdefghijklmnopqrstuvwxyz", "22233344455566677778889999"},
+        {"1-800-KEYPAD", "18005-39723"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(FindNumber(c.text, Keypad::Modern), c.expected);
+    }
+}
+
 }  // namespace
 }  // namespace tallamor
