@@ -132,6 +132,7 @@ Dictionary::Dictionary(std::vector<WordListText> lists, std::string countsText, 
         lines += static_cast<std::size_t>(std::count(list.text.begin(), list.text.end(), '\n')) + 1;
     }
     entries_.reserve(lines);
+    texts_.reserve(lists.size());  // a short text lives inside its string: keep the strings in place
     const ByteClasses classes(keys_);
     for (WordListText& list : lists) {
         texts_.push_back(std::move(list.text));

@@ -45,6 +45,12 @@ class Dictionary {
     };
 
     Dictionary(std::vector<WordListText> lists, std::string countsText, Keypad keypad);
+    // The index points into the list texts it owns: moved, never copied.
+    Dictionary(Dictionary&&) noexcept = default;
+    Dictionary& operator=(Dictionary&&) noexcept = default;
+    Dictionary(const Dictionary&) = delete;
+    Dictionary& operator=(const Dictionary&) = delete;
+    ~Dictionary() = default;
 
     Keypad keypad() const { return keys_.keypad(); }
     const KeyMap& keys() const { return keys_; }
@@ -88,7 +94,7 @@ class Dictionary {
     }
 
     KeyMap keys_;
-    std::vector<std::string> texts_;  // the lists, lower-cased in place
+    std::vector<std::string> texts_;  // the lists, lower-cased in place; never reallocated
     std::vector<Entry> entries_;
     WordCounts counts_;
 };
