@@ -24,16 +24,17 @@ struct RunResult {
 };
 
 struct RunOptions {
-    std::string input;                       // fed to standard input, which is then closed
-    bool closeOutputAfterFirstLine = false;  // a reader like `head -1`
-    rlim_t fileSizeLimit = RLIM_INFINITY;    // below it, file writes fail as on a full disk
+    std::string input;                        // fed to standard input, which is then closed
+    bool closeOutputAfterFirstLine = false;   // a reader like `head -1`
+    rlim_t fileSizeLimit = RLIM_INFINITY;     // below it, file writes fail as on a full disk
+    std::string program = TALLAMOR_CLI_PATH;  // another copy of the program
 };
 
 inline RunResult RunCli(const std::vector<std::string>& args, const RunOptions& options = {}) {
     // Writing to a child that has quit must give EPIPE here, not end the test.
     ::signal(SIGPIPE, SIG_IGN);
 
-    std::vector<std::string> words = {TALLAMOR_CLI_PATH};
+    std::vector<std::string> words = {options.program};
     words.insert(words.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (std::string& w : words) argv.push_back(w.data());
