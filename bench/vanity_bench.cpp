@@ -1,6 +1,7 @@
 // Speed and memory of vanity spellings with the default dictionary (scowl up
-// to level 50 and the word counts): loading the word lists, building the
-// index, the ranked search on 7, 11, 20 and 30 digits, and, for contrast, the
+// to level 50 and the word counts): reading the word lists, building the
+// whole index (as the dialog will), loading only the words of one number (as
+// tallamor-cli does), the ranked search on 7, 11, 20 and 30 digits, and, for contrast, the
 // naive way: every letter string of the number checked against the
 // dictionary. After the table it times `tallamor-cli vanity` end to end
 // against `tallamor-cli --version` in the same run, takes the CLI's peak
@@ -108,6 +109,20 @@ void BM_LoadDictionary(benchmark::State& state) {
     }
 }
 
+// What tallamor-cli does: only the words that can occur in its one number.
+void BM_LoadForOneNumber(benchmark::State& state, std::string_view number) {
+    std::string digits(number);
+    std::erase(digits, '-');
+    std::size_t words = 0;
+    for (auto _ : state) {
+        DictionaryLoad load =
+            LoadScowlDictionary(kScowlFolder, kDefaultLevel, CountsPath(), Keypad::Classic, digits);
+        words = load.dictionary->size();
+        benchmark::DoNotOptimize(words);
+    }
+    state.counters["words"] = static_cast<double>(words);
+}
+
 void BM_FindSpellings(benchmark::State& state, std::string_view number) {
     const Dictionary& dictionary = SharedDictionary();
     std::size_t letters = 0;
@@ -171,6 +186,8 @@ void BM_SplitEntry(benchmark::State& state) {
 BENCHMARK(BM_ReadWordLists)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildIndex)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadDictionary)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadForOneNumber, 11, kNumber11)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadForOneNumber, 30, kNumber30)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FindSpellings, 7, kNumber7)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_FindSpellings, 11, kNumber11)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_FindSpellings, 20, kNumber20)->Unit(benchmark::kMicrosecond);

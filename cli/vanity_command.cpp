@@ -83,17 +83,18 @@ VanityCommand::Result VanityCommand::Run() const {
         std::cerr << NumberTextMessage(verdict) << '\n';
         return {kBadInput, {}};
     }
-    const auto digits = static_cast<std::size_t>(
-        std::count_if(number_.begin(), number_.end(), [](char c) { return c != '-'; }));
-    if (digits > kMaxSpellingDigits) {
+    std::string digits = number_;
+    std::erase(digits, '-');
+    if (digits.size() > kMaxSpellingDigits) {
         std::cerr << "Too long for vanity spellings: at most " << kMaxSpellingDigits << " digits\n";
         return {kBadInput, {}};
     }
 
+    // One number a run: only the words that can occur in it are indexed.
     const DictionaryLoad load =
-        dictFile_.empty()
-            ? LoadScowlDictionary(kScowlFolder, level_, FindCliDataFile(kWordCountsFile), keypad_)
-            : LoadListDictionary(dictFile_, keypad_);
+        dictFile_.empty() ? LoadScowlDictionary(kScowlFolder, level_,
+                                                FindCliDataFile(kWordCountsFile), keypad_, digits)
+                          : LoadListDictionary(dictFile_, keypad_, digits);
     if (!load.dictionary) {
         std::cerr << load.error << '\n';
         return {kNoWordList, {}};

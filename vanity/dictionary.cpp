@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <cmath>
 #include <cstring>
 
@@ -73,10 +74,51 @@ class ByteClasses {
     std::array<std::uint8_t, 256> classes_{};
 };
 
+// The words that can occur in one number: those whose digits are a part of
+// its digits. A table of every first three digits there turns nearly all
+// other words away at once.
+class DigitFilter {
+  public:
+    DigitFilter(std::string_view digits, const KeyMap& keys) : digits_(digits), keys_(keys) {
+        for (std::size_t i = 0; i < digits.size(); ++i) {
+            std::uint64_t head = 0;
+            for (std::size_t length = 1; length <= kHeadDigits && i + length <= digits.size();
+                 ++length) {
+                const char digit = digits[i + length - 1];
+                if (digit < '2' || digit > '9') break;
+                AddDigit(head, length - 1, digit);
+                heads_.push_back(head);
+                firstThree_.set(head >> kFirstThreeShift);
+            }
+        }
+        std::sort(heads_.begin(), heads_.end());
+    }
+
+    bool Keeps(const Entry& word) const {
+        if (!firstThree_.test(word.head >> kFirstThreeShift)) return false;
+        if (word.length <= kHeadDigits)
+            return std::binary_search(heads_.begin(), heads_.end(), word.head);
+        std::string digits;
+        for (std::size_t i = 0; i < word.length; ++i)
+            digits.push_back(keys_.DigitOf(word.letters[i]));
+        return digits_.find(digits) != std::string_view::npos;
+    }
+
+  private:
+    static constexpr int kFirstThreeShift = 64 - 12;
+
+    std::string_view digits_;
+    const KeyMap& keys_;
+    std::vector<std::uint64_t> heads_;  // of every part of up to 16 digits
+    std::bitset<4096> firstThree_;
+};
+
 // Adds the words of a list text, one a line (LF or CR LF), lower-cased in
-// place: the lines of letters a-z (any case) that all have a key.
-void ReadWords(std::string& text, std::uint8_t level, const ByteClasses& classes,
-               std::vector<Entry>& entries) {
+// place: the lines of letters a-z (any case) that all have a key, and that
+// the filter keeps when there is one. Returns how many lines were words.
+std::size_t ReadWords(std::string& text, std::uint8_t level, const ByteClasses& classes,
+                      const DigitFilter* filter, std::vector<Entry>& entries) {
+    std::size_t words = 0;
     char* p = text.data();
     char* const end = p + text.size();
     while (p < end) {
@@ -84,7 +126,7 @@ void ReadWords(std::string& text, std::uint8_t level, const ByteClasses& classes
         std::uint64_t head = 0;
         std::uint8_t code = 0;
         for (; p < end && (code = classes[*p]) < ByteClasses::kLineFeed; ++p) {
-            *p |= 0x20;  // lower case
+            if (*p < 'a') *p = static_cast<char>(*p - 'A' + 'a');
             const auto index = static_cast<std::size_t>(p - word);
             if (index < kHeadDigits) head |= std::uint64_t(code) << (4 * (kHeadDigits - 1 - index));
         }
@@ -101,9 +143,12 @@ void ReadWords(std::string& text, std::uint8_t level, const ByteClasses& classes
         }
         ++p;
         if (usable && length > 0 && length <= kMaxWordLetters) {
-            entries.push_back({head, word, static_cast<std::uint8_t>(length), level});
+            ++words;
+            const Entry entry{head, word, static_cast<std::uint8_t>(length), level};
+            if (filter == nullptr || filter->Keeps(entry)) entries.push_back(entry);
         }
     }
+    return words;
 }
 
 // Sorts into index order, then keeps the first of equal words, with the
@@ -125,19 +170,27 @@ void SortUnique(std::vector<Entry>& entries, const EntryOrder& order) {
 
 }  // namespace
 
-Dictionary::Dictionary(std::vector<WordListText> lists, std::string countsText, Keypad keypad)
+Dictionary::Dictionary(std::vector<WordListText> lists, std::string countsText, Keypad keypad,
+                       std::string_view onlyIn)
     : keys_(keypad), counts_(std::move(countsText)) {
-    std::size_t lines = 0;
-    for (const WordListText& list : lists) {
-        lines += static_cast<std::size_t>(std::count(list.text.begin(), list.text.end(), '\n')) + 1;
+    std::optional<DigitFilter> filter;
+    if (!onlyIn.empty()) {
+        filter.emplace(onlyIn, keys_);
+    } else {
+        // Lines of 8 bytes and more on average, as in every real list: one
+        // allocation, grown only for lists of shorter words.
+        std::size_t bytes = 0;
+        for (const WordListText& list : lists) bytes += list.text.size();
+        entries_.reserve(bytes / 8);
     }
-    entries_.reserve(lines);
-    texts_.reserve(lists.size());  // a short text lives inside its string: keep the strings in place
+    texts_.reserve(
+        lists.size());  // a short text lives inside its string: keep the strings in place
     const ByteClasses classes(keys_);
     for (WordListText& list : lists) {
         texts_.push_back(std::move(list.text));
-        ReadWords(texts_.back(), static_cast<std::uint8_t>(std::clamp(list.level, 0, 255)), classes,
-                  entries_);
+        listedWords_ +=
+            ReadWords(texts_.back(), static_cast<std::uint8_t>(std::clamp(list.level, 0, 255)),
+                      classes, filter ? &*filter : nullptr, entries_);
     }
     SortUnique(entries_, EntryOrder(keys_));
 }

@@ -44,7 +44,10 @@ class Dictionary {
         WordId last;
     };
 
-    Dictionary(std::vector<WordListText> lists, std::string countsText, Keypad keypad);
+    // When onlyIn holds digits, only the words whose digits occur in them are
+    // kept: all a search of that one number needs, and far less to sort.
+    Dictionary(std::vector<WordListText> lists, std::string countsText, Keypad keypad,
+               std::string_view onlyIn = {});
     // The index points into the list texts it owns: moved, never copied.
     Dictionary(Dictionary&&) noexcept = default;
     Dictionary& operator=(Dictionary&&) noexcept = default;
@@ -56,6 +59,8 @@ class Dictionary {
     const KeyMap& keys() const { return keys_; }
     std::size_t size() const { return entries_.size(); }
     bool empty() const { return entries_.empty(); }
+    // Lines of the lists that were words, kept or not.
+    std::size_t listedWords() const { return listedWords_; }
 
     std::string_view Word(WordId id) const { return {entries_[id].letters, entries_[id].length}; }
     // 0 for the words of a list without levels.
@@ -96,6 +101,7 @@ class Dictionary {
     KeyMap keys_;
     std::vector<std::string> texts_;  // the lists, lower-cased in place; never reallocated
     std::vector<Entry> entries_;
+    std::size_t listedWords_ = 0;
     WordCounts counts_;
 };
 

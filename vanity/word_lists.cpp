@@ -55,7 +55,7 @@ std::string CountsWarning(const fs::path& countsFile, const TextFile& counts) {
 }  // namespace
 
 DictionaryLoad LoadScowlDictionary(const fs::path& folder, int maxLevel, const fs::path& countsFile,
-                                   Keypad keypad) {
+                                   Keypad keypad, std::string_view onlyIn) {
     const std::vector<LevelFile> files = ScowlFiles(folder, maxLevel);
     if (files.empty()) {
         return {std::nullopt,
@@ -75,21 +75,21 @@ DictionaryLoad LoadScowlDictionary(const fs::path& folder, int maxLevel, const f
     if (!countsFile.empty()) counts = ReadTextFile(countsFile);
     DictionaryLoad load;
     load.warning = CountsWarning(countsFile, counts);
-    load.dictionary.emplace(std::move(lists), std::move(counts.text), keypad);
-    if (load.dictionary->empty()) {
+    load.dictionary.emplace(std::move(lists), std::move(counts.text), keypad, onlyIn);
+    if (load.dictionary->listedWords() == 0) {
         return {std::nullopt, "No usable word in the scowl lists of " + folder.string(), {}};
     }
     return load;
 }
 
-DictionaryLoad LoadListDictionary(const fs::path& file, Keypad keypad) {
+DictionaryLoad LoadListDictionary(const fs::path& file, Keypad keypad, std::string_view onlyIn) {
     TextFile text = ReadTextFile(file);
     if (text.status != ReadStatus::Ok) return {std::nullopt, WordListReadMessage(file, text), {}};
     std::vector<WordListText> lists;
     lists.push_back({std::move(text.text), 0});
     DictionaryLoad load;
-    load.dictionary.emplace(std::move(lists), std::string(), keypad);
-    if (load.dictionary->empty()) {
+    load.dictionary.emplace(std::move(lists), std::string(), keypad, onlyIn);
+    if (load.dictionary->listedWords() == 0) {
         return {std::nullopt,
                 "No usable word in the word list " + file.string() +
                     " (one word a line, letters a to z only)",

@@ -26,11 +26,13 @@ struct DictionaryLoad {
 
 // The english-words.NN and american-words.NN lists of folder for every NN up
 // to maxLevel, each word keeping its level, ranked by the counts file (an
-// empty path when none was found).
+// empty path when none was found). onlyIn: see Dictionary.
 DictionaryLoad LoadScowlDictionary(const std::filesystem::path& folder, int maxLevel,
-                                   const std::filesystem::path& countsFile, Keypad keypad);
+                                   const std::filesystem::path& countsFile, Keypad keypad,
+                                   std::string_view onlyIn = {});
 
 // Every word of one list; its words all rank alike.
-DictionaryLoad LoadListDictionary(const std::filesystem::path& file, Keypad keypad);
+DictionaryLoad LoadListDictionary(const std::filesystem::path& file, Keypad keypad,
+                                  std::string_view onlyIn = {});
 
 }  // namespace tallamor
