@@ -102,6 +102,25 @@ TEST(Dictionary, FindsTheWordsOnEveryPrefixOfADigitString) {
     EXPECT_FALSE(dictionary.Find(""));
 }
 
+TEST(Dictionary, ForOneNumberKeepsOnlyTheWordsThatCanOccurInIt) {
+    const std::string longWord = "incomprehensibilities";    // past the 16 digits of a head
+    const std::string longDigits = "462667734367424548437";  // its digits
+    auto lists = [&] {
+        std::vector<WordListText> texts;
+        texts.push_back({"a\nball\ncall\nme\nof\nand\nnow\n" + longWord + "\ncall's\n", 10});
+        return texts;
+    };
+    const Dictionary some(lists(), {}, Keypad::Classic, "2255063");
+    EXPECT_EQ(AllWords(some), (std::vector<std::string>{"a", "ball", "call", "me", "of"}));
+    EXPECT_EQ(some.listedWords(), 8u) << "every word line counts, kept or not";
+
+    const Dictionary withLong(lists(), {}, Keypad::Classic, "1" + longDigits);
+    EXPECT_TRUE(withLong.Find(longWord));
+    const Dictionary withoutLong(lists(), {}, Keypad::Classic, longDigits.substr(0, 20) + "8");
+    EXPECT_FALSE(withoutLong.Find(longWord));
+    EXPECT_EQ(Dictionary(lists(), {}, Keypad::Classic).size(), 8u);
+}
+
 TEST(WordCounts, LooksWordsUpInDictionaryOrder) {
     const WordCounts counts("# comment 12\nball 3\ncall 7\nme 99999999999\nof 5\nquiz 8\nwon 9\n");
     const std::pair<std::string_view, std::uint32_t> cases[] = {

@@ -277,8 +277,13 @@ TEST(Spellings, MatchTheSlowWayAndDialBackOnRandomNumbers) {
         const std::vector<Spelling> spellings = FindSpellings(dictionary, number, options);
         ASSERT_EQ(Texts(spellings), SlowSpellings(dictionary, number, options).Best());
 
+        // An index of only the words that can occur in the number spells it alike.
         std::string digits = number;
         std::erase(digits, '-');
+        const Dictionary justThese = round % 2 == 0 ? FixtureDictionary(60, Keypad::Classic, digits)
+                                                    : FixtureWordList(Keypad::Modern, digits);
+        EXPECT_EQ(Texts(FindSpellings(justThese, number, options)), Texts(spellings));
+
         for (const Spelling& spelling : spellings) {
             std::string dialled = FindNumber(spelling.text, dictionary.keypad());
             std::erase(dialled, '-');

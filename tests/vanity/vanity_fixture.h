@@ -15,15 +15,16 @@ inline std::filesystem::path FixturePath(std::string_view name) {
     return std::filesystem::path(TALLAMOR_VANITY_FIXTURES) / name;
 }
 
-inline Dictionary FixtureDictionary(int level = kDefaultLevel, Keypad keypad = Keypad::Classic) {
-    DictionaryLoad load =
-        LoadScowlDictionary(FixturePath("scowl"), level, FixturePath("scowl-counts.txt"), keypad);
+inline Dictionary FixtureDictionary(int level = kDefaultLevel, Keypad keypad = Keypad::Classic,
+                                    std::string_view onlyIn = {}) {
+    DictionaryLoad load = LoadScowlDictionary(FixturePath("scowl"), level,
+                                              FixturePath("scowl-counts.txt"), keypad, onlyIn);
     if (!load.dictionary) throw std::runtime_error(load.error);
     return std::move(*load.dictionary);
 }
 
-inline Dictionary FixtureWordList(Keypad keypad = Keypad::Classic) {
-    DictionaryLoad load = LoadListDictionary(FixturePath("words.txt"), keypad);
+inline Dictionary FixtureWordList(Keypad keypad = Keypad::Classic, std::string_view onlyIn = {}) {
+    DictionaryLoad load = LoadListDictionary(FixturePath("words.txt"), keypad, onlyIn);
     if (!load.dictionary) throw std::runtime_error(load.error);
     return std::move(*load.dictionary);
 }
