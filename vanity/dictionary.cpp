@@ -13,6 +13,10 @@ namespace {
 using Entry = Dictionary::Entry;
 
 constexpr std::size_t kHeadDigits = 16;
+// The table of where words begin by their first three digits.
+constexpr std::size_t kFirstDigits = 3;
+constexpr std::size_t kFirstDigitsShift = 64 - 4 * kFirstDigits;
+constexpr std::size_t kFirstDigitsCodes = std::size_t{1} << (4 * kFirstDigits);
 
 // Index order: digits first (shorter first), then letters.
 class EntryOrder {
@@ -88,14 +92,14 @@ class DigitFilter {
                 if (digit < '2' || digit > '9') break;
                 AddDigit(head, length - 1, digit);
                 heads_.push_back(head);
-                firstThree_.set(head >> kFirstThreeShift);
+                firstThree_.set(head >> kFirstDigitsShift);
             }
         }
         std::sort(heads_.begin(), heads_.end());
     }
 
     bool Keeps(const Entry& word) const {
-        if (!firstThree_.test(word.head >> kFirstThreeShift)) return false;
+        if (!firstThree_.test(word.head >> kFirstDigitsShift)) return false;
         if (word.length <= kHeadDigits)
             return std::binary_search(heads_.begin(), heads_.end(), word.head);
         std::string digits;
@@ -105,12 +109,10 @@ class DigitFilter {
     }
 
   private:
-    static constexpr int kFirstThreeShift = 64 - 12;
-
     std::string_view digits_;
     const KeyMap& keys_;
     std::vector<std::uint64_t> heads_;  // of every part of up to 16 digits
-    std::bitset<4096> firstThree_;
+    std::bitset<kFirstDigitsCodes> firstThree_;
 };
 
 // Adds the words of a list text, one a line (LF or CR LF), lower-cased in
@@ -193,23 +195,58 @@ Dictionary::Dictionary(std::vector<WordListText> lists, std::string countsText, 
                       classes, filter ? &*filter : nullptr, entries_);
     }
     SortUnique(entries_, EntryOrder(keys_));
+
+    firstDigitsStart_.resize(kFirstDigitsCodes + 1);
+    std::size_t at = 0;
+    for (std::size_t code = 0; code <= kFirstDigitsCodes; ++code) {
+        while (at < entries_.size() && (entries_[at].head >> kFirstDigitsShift) < code) ++at;
+        firstDigitsStart_[code] = static_cast<std::uint32_t>(at);
+    }
+    weights_ = std::vector<std::atomic<std::int64_t>>(entries_.size());
+    for (auto& weight : weights_) weight.store(-1, std::memory_order_relaxed);
 }
 
 std::int64_t Dictionary::Weight(WordId id) const {
+    // Worked out once a word: the count is a search in the counts list.
+    std::int64_t weight = weights_[id].load(std::memory_order_relaxed);
+    if (weight >= 0) return weight;
     if (const std::uint32_t count = Count(id); count > 0) {
-        return std::llround(std::log1p(double(count)) * 1e6);
+        weight = std::llround(std::log1p(double(count)) * 1e6);
+    } else if (const int level = entries_[id].level; level > 0) {
+        // Below log(1 + 1) = 0.693, the least a counted word scores.
+        weight = (100 - std::min(level, 100)) * 6000;
+    } else {
+        weight = 0;
     }
-    // Below log(1 + 1) = 0.693, the least a counted word scores.
-    const int level = entries_[id].level;
-    if (level > 0) return (100 - std::min(level, 100)) * 6000;
-    return 0;
+    weights_[id].store(weight, std::memory_order_relaxed);
+    return weight;
 }
 
 std::vector<Dictionary::DigitMatch> Dictionary::WordsOnPrefixes(std::string_view digits) const {
     std::vector<DigitMatch> matches;
     auto lo = entries_.begin();
     auto hi = entries_.end();
-    for (std::size_t length = 1; length <= digits.size() && lo != hi; ++length) {
+    auto addExact = [&](std::size_t length) {
+        // Of words that share their first digits, the ones that end there come first.
+        const auto exact =
+            std::partition_point(lo, hi, [&](const Entry& e) { return e.length == length; });
+        if (exact != lo) {
+            matches.push_back({length, static_cast<WordId>(lo - entries_.begin()),
+                               static_cast<WordId>(exact - entries_.begin())});
+        }
+    };
+    // The first three digits straight from the table.
+    std::size_t first = 0;
+    for (std::size_t length = 1; length <= std::min<std::size_t>(3, digits.size()); ++length) {
+        const char digit = digits[length - 1];
+        if (digit < '2' || digit > '9') return matches;
+        const int shift = 4 * static_cast<int>(kFirstDigits - length);
+        first |= static_cast<std::size_t>(digit - '1') << shift;
+        lo = entries_.begin() + firstDigitsStart_[first];
+        hi = entries_.begin() + firstDigitsStart_[first + (std::size_t{1} << shift)];
+        addExact(length);
+    }
+    for (std::size_t length = kFirstDigits + 1; length <= digits.size() && lo != hi; ++length) {
         // [lo, hi) share the first length - 1 digits; the words that end
         // there come first, then the others by their next digit.
         const char digit = digits[length - 1];
@@ -218,12 +255,7 @@ std::vector<Dictionary::DigitMatch> Dictionary::WordsOnPrefixes(std::string_view
         });
         hi = std::partition_point(lo, hi,
                                   [&](const Entry& e) { return DigitAt(e, length - 1) == digit; });
-        const auto exact =
-            std::partition_point(lo, hi, [&](const Entry& e) { return e.length == length; });
-        if (exact != lo) {
-            matches.push_back({length, static_cast<WordId>(lo - entries_.begin()),
-                               static_cast<WordId>(exact - entries_.begin())});
-        }
+        addExact(length);
     }
     return matches;
 }

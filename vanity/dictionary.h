@@ -13,6 +13,7 @@
 // Immutable once built: one Dictionary can be shared and read from several
 // places at once.
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -101,6 +102,8 @@ class Dictionary {
     KeyMap keys_;
     std::vector<std::string> texts_;  // the lists, lower-cased in place; never reallocated
     std::vector<Entry> entries_;
+    std::vector<std::uint32_t> firstDigitsStart_;  // by the first three digits' head bits
+    mutable std::vector<std::atomic<std::int64_t>> weights_;  // -1 until first asked for
     std::size_t listedWords_ = 0;
     WordCounts counts_;
 };

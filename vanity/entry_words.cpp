@@ -29,10 +29,14 @@ EntrySplit SplitEntry(const Dictionary& dictionary, std::string_view entry, std:
         const std::size_t end = std::min(digits.find('\0', first), digits.size());
         for (const auto& match : dictionary.WordsOnPrefixes({digits.data() + first, end - first})) {
             if (match.length < minLength) continue;
+            // The few words of one digit string: the one with these letters.
             const std::string_view wanted(letters.data() + first, match.length);
-            if (const auto id = dictionary.Find(wanted)) {
-                words.push_back({static_cast<std::uint32_t>(first),
-                                 static_cast<std::uint32_t>(match.length), *id});
+            for (Dictionary::WordId id = match.first; id < match.last; ++id) {
+                if (dictionary.Word(id) == wanted) {
+                    words.push_back({static_cast<std::uint32_t>(first),
+                                     static_cast<std::uint32_t>(match.length), id});
+                    break;
+                }
             }
         }
     }
