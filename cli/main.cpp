@@ -170,7 +170,7 @@ int main(int argc, char** argv) {
     AddKeypadOption(*numberCmd, keypad);
     numberCmd->add_option("WORD", wordArgs, "Words to convert");
 
-    const VanityCommand vanity(app);
+    VanityCommand vanity(app);
 
     try {
         app.parse(argc, argv);

@@ -21,7 +21,10 @@ class VanityCommand {
         std::string out;
     };
 
+    // The options are bound to the members: the command stays where it is made.
     explicit VanityCommand(CLI::App& parent);
+    VanityCommand(const VanityCommand&) = delete;
+    VanityCommand& operator=(const VanityCommand&) = delete;
 
     bool Parsed() const;
     Result Run() const;

@@ -1,8 +1,9 @@
 #include "word_lists.h"
 
 #include <algorithm>
-#include <charconv>
+#include <string>
 #include <system_error>
+#include <tuple>
 #include <vector>
 
 #include "text_file.h"
@@ -22,18 +23,17 @@ struct LevelFile {
 std::vector<LevelFile> ScowlFiles(const fs::path& folder, int maxLevel) {
     std::vector<LevelFile> files;
     std::error_code ec;
-    for (const auto& item : fs::directory_iterator(folder, ec)) {
-        const std::string name = item.path().filename().string();
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
         for (std::string_view prefix : {"english-words.", "american-words."}) {
             if (!name.starts_with(prefix)) continue;
             const std::string_view digits = std::string_view(name).substr(prefix.size());
-            int level = 0;
-            const auto [end, error] =
-                std::from_chars(digits.data(), digits.data() + digits.size(), level);
-            if (error == std::errc() && end == digits.data() + digits.size() &&
-                digits.size() <= 2 && level <= maxLevel) {
-                files.push_back({level, item.path()});
+            if (digits.empty() || digits.size() > 2 ||
+                digits.find_first_not_of("0123456789") != std::string_view::npos) {
+                continue;
             }
+            const int level = std::stoi(std::string(digits));
+            if (level <= maxLevel) files.push_back({level, it->path()});
         }
     }
     std::sort(files.begin(), files.end(), [](const LevelFile& a, const LevelFile& b) {
@@ -42,14 +42,17 @@ std::vector<LevelFile> ScowlFiles(const fs::path& folder, int maxLevel) {
     return files;
 }
 
+// Empty when the counts were read.
 std::string CountsWarning(const fs::path& countsFile, const TextFile& counts) {
-    const std::string consequence = ": ranking by word level only";
-    if (countsFile.empty())
-        return std::string("Warning: word frequency list ") + kWordCountsFile + " not found" +
-               consequence;
-    if (counts.status != ReadStatus::Ok)
-        return "Warning: cannot read the word frequency list " + countsFile.string() + consequence;
-    return {};
+    std::string warning;
+    if (countsFile.empty()) {
+        warning = std::string("Warning: word frequency list ") + kWordCountsFile + " not found";
+    } else if (counts.status != ReadStatus::Ok) {
+        warning = "Warning: cannot read the word frequency list " + countsFile.string();
+    } else {
+        return {};
+    }
+    return warning + ": ranking by word level only";
 }
 
 }  // namespace
