@@ -196,7 +196,8 @@ BENCHMARK_CAPTURE(BM_NaiveBaseline, 7, kNumber7)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_NaiveBaseline, 11, kNumber11)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SplitEntry)->Unit(benchmark::kMicrosecond);
 
-// CPU time of each run by name, for the goals.
+// CPU time of each run by name, for the goals: the median of the
+// repetitions when there are several.
 class Recorder : public benchmark::ConsoleReporter {
   public:
     Recorder() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
@@ -204,76 +205,100 @@ class Recorder : public benchmark::ConsoleReporter {
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
-            times_[run.run_name.str()].push_back(run.GetAdjustedCPUTime() /
-                                                 benchmark::GetTimeUnitMultiplier(run.time_unit));
+            if (run.error_occurred) continue;
+            const double seconds =
+                run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            if (run.run_type == Run::RT_Iteration) {
+                times_[run.run_name.str()].push_back(seconds);
+            } else if (run.aggregate_name == "median") {
+                medians_[run.run_name.str()] = seconds;
+            }
         }
     }
 
     double MedianOf(const std::string& name) const {
+        if (const auto m = medians_.find(name); m != medians_.end()) return m->second;
         const auto it = times_.find(name);
         return it == times_.end() ? 0 : Median(it->second);
     }
 
   private:
     std::map<std::string, std::vector<double>> times_;
+    std::map<std::string, double> medians_;
 };
 
 const char* Verdict(bool met) {
     return met ? "MET" : "MISSED";
 }
 
-// `tallamor-cli vanity` against `tallamor-cli --version`, taking turns.
-void EndToEnd(const Recorder& recorder, int runs) {
+struct EndToEndFigures {
+    int runs = 0;
+    double version = 0, vanity11 = 0, vanity30 = 0;  // median wall seconds
+    double peakBytes = 0;                            // of tallamor-cli vanity
+    double dictionaryBytes = 0;                      // held by the whole dictionary
+    double loadGrowthBytes = 0;                      // resident growth while loading it
+};
+
+// `tallamor-cli vanity` against `tallamor-cli --version`, taking turns. Run
+// before the benchmarks: a child's peak resident size counts the memory it
+// shared with this process until it started the program, so this process
+// must still be small.
+EndToEndFigures MeasureEndToEnd(int runs) {
     const std::string cli = TALLAMOR_CLI_PATH;
+    EndToEndFigures figures;
+    figures.runs = runs;
     std::vector<double> version, vanity11, vanity30;
-    double peak = 0;
     for (int i = 0; i < runs; ++i) {
         version.push_back(RunCommand({cli, "--version"}).seconds);
         const CommandRun run11 = RunCommand({cli, "vanity", std::string(kNumber11)});
         vanity11.push_back(run11.seconds);
-        peak = std::max(peak, run11.peakBytes);
         const CommandRun run30 = RunCommand({cli, "vanity", std::string(kNumber30)});
         vanity30.push_back(run30.seconds);
-        peak = std::max(peak, run30.peakBytes);
+        figures.peakBytes = std::max({figures.peakBytes, run11.peakBytes, run30.peakBytes});
     }
-    const double v = Median(version), e11 = Median(vanity11), e30 = Median(vanity30);
+    figures.version = Median(version);
+    figures.vanity11 = Median(vanity11);
+    figures.vanity30 = Median(vanity30);
 
-    // The dictionary's share of a process: resident growth while loading.
+    // The whole dictionary, as the dialog will hold it.
     ResetPeakMemory();
     const double before = StatusBytes("VmRSS");
-    const std::size_t held = [] {
-        DictionaryLoad load =
-            LoadScowlDictionary(kScowlFolder, kDefaultLevel, CountsPath(), Keypad::Classic);
-        return load.dictionary->MemoryUsed();
-    }();
-    const double loadPeak = StatusBytes("VmHWM") - before;
+    DictionaryLoad load =
+        LoadScowlDictionary(kScowlFolder, kDefaultLevel, CountsPath(), Keypad::Classic);
+    figures.loadGrowthBytes = StatusBytes("VmHWM") - before;
+    figures.dictionaryBytes = static_cast<double>(load.dictionary->MemoryUsed());
+    return figures;
+}
 
+void PrintEndToEnd(const EndToEndFigures& f, const Recorder& recorder) {
     std::cout << std::fixed << std::setprecision(2) << "\nEnd to end, wall clock, median of "
-              << runs << " runs each, taking turns:\n"
-              << "  tallamor-cli --version            " << v * 1e3 << " ms\n"
-              << "  tallamor-cli vanity " << kNumber11 << "  " << e11 * 1e3 << " ms\n"
-              << "  tallamor-cli vanity (30 digits)   " << e30 * 1e3 << " ms\n"
-              << "  peak resident size of vanity      " << peak / 1e6 << " MB\n"
-              << "  dictionary held in memory         " << static_cast<double>(held) / 1e6
-              << " MB; loading peaks " << loadPeak / 1e6 << " MB above the resident size\n\n";
+              << f.runs << " runs each, taking turns:\n"
+              << "  tallamor-cli --version              " << f.version * 1e3 << " ms\n"
+              << "  tallamor-cli vanity " << kNumber11 << "  " << f.vanity11 * 1e3 << " ms\n"
+              << "  tallamor-cli vanity (30 digits)     " << f.vanity30 * 1e3 << " ms\n"
+              << "  peak resident size of vanity        " << f.peakBytes / 1e6 << " MB\n"
+              << "Whole dictionary (for the dialog): holds " << f.dictionaryBytes / 1e6
+              << " MB; loading it grows the resident size by " << f.loadGrowthBytes / 1e6
+              << " MB\n\n";
 
-    const double ratio = e11 / v;
+    const double ratio = f.vanity11 / f.version;
     std::cout << "Goals:\n  vanity on 11 digits / --version: " << ratio << "x (at most "
               << kEndToEndGoal << "x) " << Verdict(ratio <= kEndToEndGoal) << '\n'
-              << "  peak resident size: " << peak / 1e6 << " MB (under " << kPeakGoalBytes / 1e6
-              << " MB) " << Verdict(peak < kPeakGoalBytes) << '\n';
+              << "  peak resident size: " << f.peakBytes / 1e6 << " MB (under "
+              << kPeakGoalBytes / 1e6 << " MB) " << Verdict(f.peakBytes < kPeakGoalBytes) << '\n'
+              << "  30 digits / 11 digits, end to end: " << f.vanity30 / f.vanity11 << "x (within "
+              << kThirtyToElevenGoal << "x) "
+              << Verdict(f.vanity30 / f.vanity11 <= kThirtyToElevenGoal);
     const double q11 = recorder.MedianOf("BM_FindSpellings/11");
     const double q30 = recorder.MedianOf("BM_FindSpellings/30");
     if (q11 > 0 && q30 > 0) {
-        std::cout << "  search on 30 digits / 11 digits: " << q30 / q11 << "x (within "
-                  << kThirtyToElevenGoal << "x) " << Verdict(q30 / q11 <= kThirtyToElevenGoal)
-                  << "; end to end " << e30 / e11 << "x "
-                  << Verdict(e30 / e11 <= kThirtyToElevenGoal) << '\n';
+        std::cout << "; the search alone " << q30 / q11 << "x (" << q11 * 1e6 << " and "
+                  << q30 * 1e6 << " us)";
     }
-    std::cout << "  dictionary adds " << std::max(loadPeak, double(held)) / 1e6 << " MB (under "
-              << kDictionaryGoalBytes / 1e6 << " MB) "
-              << Verdict(std::max(loadPeak, double(held)) < kDictionaryGoalBytes) << '\n';
+    const double dictionary = std::max(f.loadGrowthBytes, f.dictionaryBytes);
+    std::cout << "\n  whole dictionary adds " << dictionary / 1e6 << " MB (under "
+              << kDictionaryGoalBytes / 1e6 << " MB) " << Verdict(dictionary < kDictionaryGoalBytes)
+              << '\n';
 }
 
 }  // namespace
@@ -290,9 +315,10 @@ int main(int argc, char** argv) {
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    const EndToEndFigures figures = MeasureEndToEnd(runs);
     Recorder recorder;
     benchmark::RunSpecifiedBenchmarks(&recorder);
     benchmark::Shutdown();
-    EndToEnd(recorder, runs);
+    PrintEndToEnd(figures, recorder);
     return 0;
 }
