@@ -156,6 +156,9 @@ TEST(CliVanity, DefaultDictionaryFindsFlowers) {
     if (!fs::exists("/usr/share/dict/scowl/english-words.10")) {
         GTEST_SKIP() << "the scowl package is not installed";
     }
+    if (!fs::exists(fs::path(TALLAMOR_CLI_PATH).parent_path() / "word-counts.txt")) {
+        GTEST_SKIP() << "no word counts in the build: scripts/install-deps fetches them";
+    }
     const RunResult run = RunCli({"vanity", "--limit", "3", "1-800-356-9377"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "") << "the word counts lie beside the program in the build";
