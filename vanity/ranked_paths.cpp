@@ -74,8 +74,8 @@ class Search {
     const std::vector<Cell>& cells_;
     const std::vector<CellWord>& words_;
     std::size_t limit_;
-    std::vector<std::uint32_t>
-        wordsFrom_;  // words starting at cell c: [wordsFrom_[c], wordsFrom_[c + 1])
+    // The words that start at cell c: [wordsFrom_[c], wordsFrom_[c + 1]).
+    std::vector<std::uint32_t> wordsFrom_;
     std::vector<bool> wordEndsAt_;
     std::vector<std::int64_t> weights_;
     std::vector<std::vector<Completion>> best_;  // by state, best first
