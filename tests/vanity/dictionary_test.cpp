@@ -81,6 +81,11 @@ TEST(Dictionary, CountsRankCommonWordsFirstThenLevels) {
     EXPECT_GT(weight("bass"), weight("carp")) << "uncounted: level 10 before level 35";
     EXPECT_EQ(weight("caps"), weight("carp"));
 
+    const Dictionary modern = FixtureDictionary(kDefaultLevel, Keypad::Modern);
+    EXPECT_EQ(modern.Count(*modern.Find("quiz")), 500u) << "q and z words have counts there";
+    EXPECT_EQ(modern.Count(*modern.Find("zoo")), 1000u);
+    EXPECT_EQ(modern.Count(*modern.Find("cash")), 3694u);
+
     const Dictionary list = FixtureWordList();
     EXPECT_EQ(list.Weight(*list.Find("call")), list.Weight(*list.Find("won")));
     EXPECT_EQ(list.Count(*list.Find("call")), 0u) << "a word list's words all rank alike";
