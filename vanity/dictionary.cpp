@@ -274,7 +274,9 @@ std::optional<Dictionary::WordId> Dictionary::Find(std::string_view word) const 
 }
 
 std::size_t Dictionary::MemoryUsed() const {
-    std::size_t bytes = entries_.capacity() * sizeof(Entry) + counts_.MemoryUsed();
+    std::size_t bytes = entries_.capacity() * sizeof(Entry) + counts_.MemoryUsed() +
+                        firstDigitsStart_.capacity() * sizeof(std::uint32_t) +
+                        weights_.capacity() * sizeof(std::atomic<std::int64_t>);
     for (const std::string& text : texts_) bytes += text.capacity();
     return bytes;
 }
