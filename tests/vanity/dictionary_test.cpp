@@ -198,6 +198,18 @@ TEST(BadWordList, MissingOrAFolderCannotBeRead) {
     EXPECT_EQ(zero.error, "The word list /dev/zero is not a text file");
 }
 
+TEST(BadWordList, ABiggerFileThanAllowedIsNotRead) {
+    TempFolder folder;
+    const auto path = folder / "list.txt";
+    WriteFile(path, "call\nme\nof\n");
+    EXPECT_EQ(ReadTextFile(path, 9).status, ReadStatus::TooLarge);
+    EXPECT_EQ(ReadTextFile(path, 11).text, "call\nme\nof\n");
+    TextFile tooLarge;
+    tooLarge.status = ReadStatus::TooLarge;
+    EXPECT_EQ(WordListReadMessage(path, tooLarge),
+              "The word list " + path.string() + " is larger than 256 MB");
+}
+
 TEST(BadWordList, UsableLinesSurviveBadOnes) {
     TempFolder folder;
     const auto path = folder / "list.txt";
