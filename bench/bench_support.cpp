@@ -7,6 +7,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -66,4 +67,25 @@ double CliMedian(const char* cli, std::string_view number, int runs) {
     std::vector<double> times;
     for (int i = 0; i < runs; ++i) times.push_back(CliSeconds(cli, number));
     return Median(times);
+}
+
+CommandRun RunCommand(const std::vector<std::string>& argv) {
+    std::vector<std::string> args = argv;
+    std::vector<char*> pointers;
+    for (std::string& arg : args) pointers.push_back(arg.data());
+    pointers.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    const double start = Seconds();
+    pid_t pid = 0;
+    const int error = posix_spawn(&pid, pointers[0], &actions, nullptr, pointers.data(), environ);
+    int status = 0;
+    rusage usage{};
+    const bool ok = error == 0 && wait4(pid, &status, 0, &usage) == pid && WIFEXITED(status) &&
+                    WEXITSTATUS(status) == 0;
+    const double seconds = Seconds() - start;
+    posix_spawn_file_actions_destroy(&actions);
+    if (!ok) throw std::runtime_error("cannot run " + argv[0]);
+    return {seconds, 1024.0 * static_cast<double>(usage.ru_maxrss)};
 }

@@ -21,3 +21,12 @@ bool ResetPeakMemory();
 // posix_spawn rather than fork, so the time does not include copying this
 // process's page tables. Throws std::runtime_error when the CLI fails.
 double CliMedian(const char* cli, std::string_view number, int runs);
+
+// Wall-clock seconds of one run of argv (argv[0] a path) with its output to
+// /dev/null, and the child's peak resident size in bytes. Throws
+// std::runtime_error when the command fails.
+struct CommandRun {
+    double seconds = 0;
+    double peakBytes = 0;
+};
+CommandRun RunCommand(const std::vector<std::string>& argv);

@@ -28,7 +28,6 @@
 #include <string_view>
 #include <vector>
 
-
 #include "bench_dialog.h"
 #include "bench_support.h"
 #include "keypad_dlg.h"

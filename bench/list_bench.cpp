@@ -24,7 +24,6 @@
 #include <utility>
 #include <vector>
 
-
 #include "bench_dialog.h"
 #include "bench_support.h"
 #include "keypad_dlg.h"

@@ -1,6 +1,8 @@
 // tallamor-cli: the keypad engine for scripts and terminals.
 //   words  [--upper] [--count] [--save FILE] NUMBER   every word a number spells
 //   number [WORD...]                                  the digits that dial each word
+//   vanity [options] NUMBER                           its best spellings in real words
+// words and number take --keypad classic|modern.
 
 #include <CLI/CLI.hpp>
 
@@ -18,7 +20,9 @@
 #include "fd_streambuf.h"
 #include "interrupted_save.h"
 #include "keypad_engine.h"
+#include "keypad_option.h"
 #include "results_save.h"
+#include "vanity_command.h"
 #include "version_info.h"
 
 namespace {
@@ -53,8 +57,8 @@ int Fail(const std::string& message, int status) {
 // Blocks of the stream, handed out line by line in order.
 class LineCursor {
   public:
-    LineCursor(std::string_view number, bool upper, std::span<char> buffer)
-        : stream_(number, upper, buffer) {}
+    LineCursor(std::string_view number, bool upper, std::span<char> buffer, Keypad keypad)
+        : stream_(number, upper, buffer, keypad) {}
     std::string_view NextLine() {
         if (block_.empty()) block_ = stream_.Next();
         const std::size_t end = block_.find('\n');
@@ -76,8 +80,8 @@ std::vector<char> MakeBlockBuffer(std::string_view number) {
     return std::vector<char>(std::max(kBlockBytes, 4 * WordStream::LineLength(number)));
 }
 
-int SaveWords(const std::string& number, bool upper, const std::string& path) {
-    const std::string count = CountWords(number);
+int SaveWords(const std::string& number, bool upper, const std::string& path, Keypad keypad) {
+    const std::string count = CountWords(number, keypad);
     std::size_t entries = 0;
     try {
         entries = std::stoull(count);
@@ -86,7 +90,7 @@ int SaveWords(const std::string& number, bool upper, const std::string& path) {
                     kBadInput);
     }
     std::vector<char> buffer = MakeBlockBuffer(number);
-    LineCursor cursor(number, upper, buffer);
+    LineCursor cursor(number, upper, buffer, keypad);
     const ResultEntries lines{entries, [&](std::size_t) { return cursor.NextLine(); }};
 
     if (path == "-") {  // standard output, as Unix tools read it; ./- names a file
@@ -110,19 +114,19 @@ int SaveWords(const std::string& number, bool upper, const std::string& path) {
 }
 
 int RunWords(const std::string& number, bool upper, bool countOnly,
-             const std::optional<std::string>& savePath) {
+             const std::optional<std::string>& savePath, Keypad keypad) {
     if (const NumberTextVerdict verdict = CheckNumberText(number); verdict != NumberTextVerdict::Ok)
         return Fail(std::string(NumberTextMessage(verdict)), kBadInput);
 
     if (countOnly) {
-        if (WriteAll(CountWords(number) + "\n") == Output::Failed)
+        if (WriteAll(CountWords(number, keypad) + "\n") == Output::Failed)
             return Fail(kCannotWrite, kWriteFailed);
         return 0;
     }
-    if (savePath) return SaveWords(number, upper, *savePath);
+    if (savePath) return SaveWords(number, upper, *savePath, keypad);
 
     std::vector<char> buffer = MakeBlockBuffer(number);
-    WordStream stream(number, upper, buffer);
+    WordStream stream(number, upper, buffer, keypad);
     for (std::string_view block = stream.Next(); !block.empty(); block = stream.Next()) {
         switch (WriteAll(block)) {
             case Output::Ok:
@@ -137,11 +141,13 @@ int RunWords(const std::string& number, bool upper, bool countOnly,
 }
 
 // Converts standard input line by line, in memory that does not grow with a line.
-int NumberFromInput() {
+int NumberFromInput(Keypad keypad) {
     Output result = Output::Ok;
-    NumberStream stream([&](std::string_view out) {
-        if (result == Output::Ok) result = WriteAll(out);
-    });
+    NumberStream stream(
+        [&](std::string_view out) {
+            if (result == Output::Ok) result = WriteAll(out);
+        },
+        keypad);
     std::vector<char> buffer(64 * 1024);
     bool lineOpen = false;
     while (result == Output::Ok) {
@@ -165,11 +171,11 @@ int NumberFromInput() {
     return 0;
 }
 
-int RunNumber(const std::vector<std::string>& words) {
+int RunNumber(const std::vector<std::string>& words, Keypad keypad) {
     try {
-        if (words.empty()) return NumberFromInput();
+        if (words.empty()) return NumberFromInput(keypad);
         for (const auto& word : words) {
-            switch (WriteAll(FindNumber(word) + "\n")) {
+            switch (WriteAll(FindNumber(word, keypad) + "\n")) {
                 case Output::Ok:
                     break;
                 case Output::Closed:
@@ -207,18 +213,23 @@ int main(int argc, char** argv) {
     bool countOnly = false;
     std::optional<std::string> savePath;
     std::string number;
+    Keypad keypad = Keypad::Classic;
     CLI::App* words = app.add_subcommand("words", "List every word NUMBER spells, one per line");
     words->add_flag("--upper", upper, "Upper-case the words");
     auto* count = words->add_flag("--count", countOnly, "Print only the number of words");
     words->add_option("--save", savePath, "Write the results file to FILE (- for standard output)")
         ->option_text("FILE")
         ->excludes(count);
+    AddKeypadOption(*words, keypad);
     words->add_option("NUMBER", number, "Digits 0-9 and dashes")->required();
 
     std::vector<std::string> wordArgs;
     CLI::App* numberCmd = app.add_subcommand(
         "number", "Print the keypad number of each WORD (of each input line without one)");
+    AddKeypadOption(*numberCmd, keypad);
     numberCmd->add_option("WORD", wordArgs, "Words to convert");
+
+    VanityCommand vanity(app);
 
     try {
         app.parse(argc, argv);
@@ -231,6 +242,13 @@ int main(int argc, char** argv) {
         return kBadInput;
     }
 
-    if (words->parsed()) return RunWords(number, upper, countOnly, savePath);
-    return RunNumber(wordArgs);
+    if (words->parsed()) return RunWords(number, upper, countOnly, savePath, keypad);
+    if (vanity.Parsed()) {
+        const VanityCommand::Result result = vanity.Run();
+        if (result.status != 0) return result.status;
+        return WriteAll(result.out) == Output::Failed
+                   ? Fail("Cannot write to standard output", kWriteFailed)
+                   : 0;
+    }
+    return RunNumber(wordArgs, keypad);
 }

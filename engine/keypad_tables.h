@@ -20,6 +20,24 @@ inline constexpr std::array<std::string_view, 10> LetterGroupTable = {
 inline constexpr std::array<std::string_view, 10> DigitLookupTable = {
     "0", "1", "2abc", "3def", "4ghi", "5jkl", "6mno", "7prs", "8tuv", "9wxy"};
 
+// The modern keypad (ITU-T E.161): as the classic one, with q on 7 and z on 9.
+// Only tallamor-cli and the vanity spellings offer it; the dialog keeps the classic one.
+enum class Keypad { Classic, Modern };
+
+inline constexpr std::array<std::string_view, 10> ModernLetterGroupTable = {
+    "0", "1", "abc", "def", "ghi", "jkl", "mno", "pqrs", "tuv", "wxyz"};
+
+inline constexpr std::array<std::string_view, 10> ModernDigitLookupTable = {
+    "0", "1", "2abc", "3def", "4ghi", "5jkl", "6mno", "7pqrs", "8tuv", "9wxyz"};
+
+inline constexpr const std::array<std::string_view, 10>& LetterGroups(Keypad keypad) {
+    return keypad == Keypad::Modern ? ModernLetterGroupTable : LetterGroupTable;
+}
+
+inline constexpr const std::array<std::string_view, 10>& DigitLookups(Keypad keypad) {
+    return keypad == Keypad::Modern ? ModernDigitLookupTable : DigitLookupTable;
+}
+
 // Word generation accepts a text only if every character is one of these.
 inline constexpr std::string_view AcceptedCharacters = "0123456789-";
 

@@ -6,15 +6,15 @@
 
 namespace tallamor {
 
-char KeyOf(char c) {
-    for (std::size_t row = 0; row < DigitLookupTable.size(); ++row) {
-        if (DigitLookupTable[row].find(c) != std::string_view::npos)
-            return static_cast<char>('0' + row);
+char KeyOf(char c, Keypad keypad) {
+    const auto& rows = DigitLookups(keypad);
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        if (rows[row].find(c) != std::string_view::npos) return static_cast<char>('0' + row);
     }
     return 0;
 }
 
-std::string FindNumber(std::string text) {
+std::string FindNumber(std::string text, Keypad keypad) {
     ToLowerAscii(text);
     std::ptrdiff_t dashPosition = kNoPosition;
     std::string digits;
@@ -27,7 +27,7 @@ std::string FindNumber(std::string text) {
         if (length > 1) continue;  // no key for anything beyond ASCII
         if (c == '-') {
             dashPosition = position;
-        } else if (const char key = KeyOf(c)) {
+        } else if (const char key = KeyOf(c, keypad)) {
             digits.push_back(key);
         }
     }

@@ -5,12 +5,14 @@
 #include <string>
 #include <string_view>
 
+#include "keypad_tables.h"
+
 namespace tallamor {
 
 // Positions count characters (see text_positions.h).
-std::string FindNumber(std::string text);
+std::string FindNumber(std::string text, Keypad keypad = Keypad::Classic);
 
 // The digit whose key carries c (lower case), or 0 when no key does.
-char KeyOf(char c);
+char KeyOf(char c, Keypad keypad = Keypad::Classic);
 
 }  // namespace tallamor

@@ -20,7 +20,7 @@ constexpr std::size_t kHeldInMemory = 1 << 20;
 
 }  // namespace
 
-NumberStream::NumberStream(Sink sink) : sink_(std::move(sink)) {}
+NumberStream::NumberStream(Sink sink, Keypad keypad) : sink_(std::move(sink)), keypad_(keypad) {}
 
 void NumberStream::Feed(std::string_view text) {
     // Bytes of a character cut by the previous piece go first.
@@ -60,7 +60,7 @@ void NumberStream::Take(char c) {
         WriteHeld(std::min(dash_, digits_) - std::min(written_, std::min(dash_, digits_)));
         return;
     }
-    const char key = KeyOf(ToLowerAscii(c));
+    const char key = KeyOf(ToLowerAscii(c), keypad_);
     if (key == 0) return;
     const std::size_t index = digits_++;
     if (!dashSeen_ || index < dash_) {

@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "keypad_tables.h"
+
 namespace tallamor {
 
 class NumberStream {
@@ -19,7 +21,7 @@ class NumberStream {
     // Receives the output: digits, the dash and one '\n' a line.
     using Sink = std::function<void(std::string_view)>;
 
-    explicit NumberStream(Sink sink);
+    explicit NumberStream(Sink sink, Keypad keypad = Keypad::Classic);
 
     // Takes more text of the current line (no line break inside).
     void Feed(std::string_view text);
@@ -34,6 +36,7 @@ class NumberStream {
     void WriteHeld(std::size_t count);
 
     Sink sink_;
+    Keypad keypad_;
     std::string out_;           // digits ready to go, handed on in blocks
     std::string partial_;       // bytes of a character that a later piece completes
     std::size_t position_ = 0;  // characters of the line taken so far

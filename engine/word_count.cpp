@@ -12,30 +12,41 @@ std::size_t CountLetterDigits(std::string_view numberText) {
                                                   [](char c) { return c >= '2' && c <= '9'; }));
 }
 
-std::string CountWords(std::string_view numberText) {
+std::string CountWords(std::string_view numberText, Keypad keypad) {
     if (numberText.find_first_of("0123456789") == std::string_view::npos) return "0";
 
     // Big number in base 10^9 limbs, least significant first, multiplied by
-    // as large a power of 3 at a time as keeps every product in 64 bits.
+    // as large a power of the group size at a time as keeps every product in
+    // 64 bits.
     constexpr std::uint64_t kBase = 1'000'000'000;
-    constexpr unsigned kMaxStep = 19;  // 3^19 < 2^31
     std::vector<std::uint64_t> limbs{1};
-    for (std::size_t left = CountLetterDigits(numberText); left > 0;) {
-        const unsigned step = static_cast<unsigned>(std::min<std::size_t>(left, kMaxStep));
-        std::uint64_t factor = 1;
-        for (unsigned i = 0; i < step; ++i) factor *= 3;
-        std::uint64_t carry = 0;
-        for (auto& limb : limbs) {
-            const std::uint64_t value = limb * factor + carry;
-            limb = value % kBase;
-            carry = value / kBase;
+    auto multiplyByPower = [&limbs](std::uint64_t base, std::size_t exponent) {
+        while (exponent > 0) {
+            std::uint64_t factor = 1;
+            for (; exponent > 0 && factor * base < (std::uint64_t{1} << 31); --exponent) {
+                factor *= base;
+            }
+            std::uint64_t carry = 0;
+            for (auto& limb : limbs) {
+                const std::uint64_t value = limb * factor + carry;
+                limb = value % kBase;
+                carry = value / kBase;
+            }
+            while (carry > 0) {
+                limbs.push_back(carry % kBase);
+                carry /= kBase;
+            }
         }
-        while (carry > 0) {
-            limbs.push_back(carry % kBase);
-            carry /= kBase;
+    };
+    std::size_t groupsOfFour = 0;
+    for (char c : numberText) {
+        if (c >= '2' && c <= '9' &&
+            LetterGroups(keypad)[static_cast<std::size_t>(c - '0')].size() == 4) {
+            ++groupsOfFour;
         }
-        left -= step;
     }
+    multiplyByPower(3, CountLetterDigits(numberText) - groupsOfFour);
+    multiplyByPower(4, groupsOfFour);
 
     std::string decimal = std::to_string(limbs.back());
     char chunk[16];

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "keypad_tables.h"
+
 namespace tallamor {
 
 // How many digits of the text stand for three letters (2 to 9).
@@ -12,8 +14,8 @@ std::size_t CountLetterDigits(std::string_view numberText);
 
 // The number of words GenerateWords gives for the text, in decimal: 3 to the
 // power of the letter digits, 1 when every digit is 0 or 1, and 0 when the
-// text has no digit at all.
-std::string CountWords(std::string_view numberText);
+// text has no digit at all. On the modern keypad 7 and 9 count four letters.
+std::string CountWords(std::string_view numberText, Keypad keypad = Keypad::Classic);
 
 // The number of words of a number with this many letter digits, for people:
 // exact while short enough to read (up to 40 letter digits, 20 decimal

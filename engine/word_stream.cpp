@@ -39,7 +39,8 @@ std::size_t WordStream::LineLength(std::string_view numberText) {
     return layout.digits + (layout.dashPosition != kNoPosition ? 1 : 0) + 1;
 }
 
-WordStream::WordStream(std::string_view numberText, bool upperCase, std::span<char> buffer)
+WordStream::WordStream(std::string_view numberText, bool upperCase, std::span<char> buffer,
+                       Keypad keypad)
     : buffer_(buffer) {
     const Layout layout = Measure(numberText);
     if (layout.digits == 0) {
@@ -61,7 +62,7 @@ WordStream::WordStream(std::string_view numberText, bool upperCase, std::span<ch
     for (char c : numberText) {
         if (c == '-') continue;
         const std::size_t column = (hasDash && digit >= dashColumn) ? digit + 1 : digit;
-        std::string letters(LetterGroupTable[static_cast<std::size_t>(c - '0')]);
+        std::string letters(LetterGroups(keypad)[static_cast<std::size_t>(c - '0')]);
         if (upperCase) ToUpperAscii(letters);
         line[column] = letters[0];
         if (letters.size() > 1) columns_.push_back({column, std::move(letters)});
@@ -75,8 +76,10 @@ WordStream::WordStream(std::string_view numberText, bool upperCase, std::span<ch
     const std::size_t capacity = buffer_.size() / lineLength_;
     std::size_t tail = 0;
     blockLines_ = 1;
-    while (tail < columns_.size() && blockLines_ * 3 <= capacity) {
-        blockLines_ *= 3;
+    while (tail < columns_.size()) {
+        const std::size_t letters = columns_[columns_.size() - 1 - tail].letters.size();
+        if (blockLines_ * letters > capacity) break;
+        blockLines_ *= letters;
         ++tail;
     }
     frontCount_ = columns_.size() - tail;

@@ -14,14 +14,18 @@
 #include <string_view>
 #include <vector>
 
+#include "keypad_tables.h"
+
 namespace tallamor {
 
 class WordStream {
   public:
     // numberText must pass IsNumberText. buffer must hold at least one line
     // (LineLength bytes); the stream writes into it and relies on its content
-    // staying as the last Next() left it, so the caller only reads it.
-    WordStream(std::string_view numberText, bool upperCase, std::span<char> buffer);
+    // staying as the last Next() left it, so the caller only reads it. The
+    // modern keypad gives the same lines with four letters on 7 and 9.
+    WordStream(std::string_view numberText, bool upperCase, std::span<char> buffer,
+               Keypad keypad = Keypad::Classic);
 
     // Bytes of one finished word with its LF; 0 for a text without digits.
     static std::size_t LineLength(std::string_view numberText);

@@ -14,7 +14,10 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::ReadFile;
 using testing_support::RunCli;
+using testing_support::InputFrom;
+using testing_support::OutputTo;
 using testing_support::RunOptions;
+using testing_support::WithInput;
 using testing_support::RunResult;
 using testing_support::TempFolder;
 using testing_support::WriteFile;
@@ -78,9 +81,7 @@ TEST(Cli, NumberConvertsEachInputLineWithoutArguments) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.input));
-        RunOptions options;
-        options.input = c.input;
-        const RunResult run = RunCli({"number"}, options);
+        const RunResult run = RunCli({"number"}, WithInput(c.input));
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(run.err, "");
         EXPECT_EQ(run.out, c.out);
@@ -119,17 +120,6 @@ TEST(Cli, RejectsBadInputOnStandardErrorOnly) {
             EXPECT_EQ(run.err, c.err);
         }
     }
-}
-
-RunOptions OutputTo(const std::string& path) {
-    RunOptions options;
-    options.outputTo = path;
-    return options;
-}
-RunOptions InputFrom(const std::string& path) {
-    RunOptions options;
-    options.inputFrom = path;
-    return options;
 }
 
 // Nothing fails in silence: a write or read that fails is named, with status 1.

@@ -24,18 +24,35 @@ struct RunResult {
 };
 
 struct RunOptions {
-    std::string input;                       // fed to standard input, which is then closed
-    bool closeOutputAfterFirstLine = false;  // a reader like `head -1`
-    rlim_t fileSizeLimit = RLIM_INFINITY;    // below it, file writes fail as on a full disk
-    std::string inputFrom;                   // a path opened as standard input instead
-    std::string outputTo;                    // a path opened as standard output instead
+    std::string input;                        // fed to standard input, which is then closed
+    bool closeOutputAfterFirstLine = false;   // a reader like `head -1`
+    rlim_t fileSizeLimit = RLIM_INFINITY;     // below it, file writes fail as on a full disk
+    std::string inputFrom;                    // a path opened as standard input instead
+    std::string outputTo;                     // a path opened as standard output instead
+    std::string program = TALLAMOR_CLI_PATH;  // another copy of the program
 };
+
+inline RunOptions WithInput(std::string input) {
+    RunOptions options;
+    options.input = std::move(input);
+    return options;
+}
+inline RunOptions InputFrom(std::string path) {
+    RunOptions options;
+    options.inputFrom = std::move(path);
+    return options;
+}
+inline RunOptions OutputTo(std::string path) {
+    RunOptions options;
+    options.outputTo = std::move(path);
+    return options;
+}
 
 inline RunResult RunCli(const std::vector<std::string>& args, const RunOptions& options = {}) {
     // Writing to a child that has quit must give EPIPE here, not end the test.
     ::signal(SIGPIPE, SIG_IGN);
 
-    std::vector<std::string> words = {TALLAMOR_CLI_PATH};
+    std::vector<std::string> words = {options.program};
     words.insert(words.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (std::string& w : words) argv.push_back(w.data());

@@ -34,6 +34,26 @@ TEST(KeypadTables, EveryLetterButQAndZHasExactlyOneKey) {
     }
 }
 
+TEST(KeypadTables, ModernKeypadGivesEveryLetterOneKey) {
+    std::map<char, int> keys;
+    for (std::size_t d = 0; d < 10; ++d) {
+        std::string_view row = LetterGroups(Keypad::Modern)[d];
+        EXPECT_EQ(DigitLookups(Keypad::Modern)[d],
+                  d < 2 ? std::string(row) : char('0' + d) + std::string(row));
+        if (d >= 2) {
+            for (char c : row) ++keys[c];
+        }
+    }
+    for (char c = 'a'; c <= 'z'; ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_EQ(keys[c], 1);
+    }
+    EXPECT_EQ(LetterGroups(Keypad::Modern)[7], "pqrs");
+    EXPECT_EQ(LetterGroups(Keypad::Modern)[9], "wxyz");
+    EXPECT_EQ(&LetterGroups(Keypad::Classic), &LetterGroupTable);
+    EXPECT_EQ(&DigitLookups(Keypad::Classic), &DigitLookupTable);
+}
+
 TEST(InsertDash, PutsOneDashAtTheClampedPosition) {
     struct Case {
         std::string_view word;

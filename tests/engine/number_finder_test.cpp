@@ -54,7 +54,8 @@ TEST(FindNumber, MapsLettersToKeysAndKeepsTheLastDash) {
 
 // The stream gives what FindNumber gives, however the text is cut into pieces.
 TEST(NumberStream, MatchesFindNumberForAnyPieces) {
-    const std::string long_digits((1 << 20) + 100'000, 'b');  // held past a megabyte: a temporary file
+    const std::string long_digits((1 << 20) + 100'000,
+                                  'b');  // held past a megabyte: a temporary file
     const std::string texts[] = {
         "Hello",
         "call-me",
@@ -83,6 +84,24 @@ TEST(NumberStream, MatchesFindNumberForAnyPieces) {
             expected += FindNumber(text) + "\n";
         }
         EXPECT_TRUE(all == expected) << "pieces of " << piece;
+    }
+}
+
+TEST(FindNumber, ModernKeypadGivesQAndZTheirKeys) {
+    struct Case {
+        std::string text;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"Zebra-Quiz", "93272-7849"},
+        {"qz", "79"},
+        {"call-me", "2255-63"},
+        {"abcdefghijklmnopqrstuvwxyz", "22233344455566677778889999"},
+        {"1-800-KEYPAD", "18005-39723"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(FindNumber(c.text, Keypad::Modern), c.expected);
     }
 }
 

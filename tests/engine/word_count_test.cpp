@@ -43,6 +43,28 @@ TEST(CountWords, KnownCounts) {
     }
 }
 
+TEST(CountWords, ModernKeypadCountsFourLettersOn7And9) {
+    struct Case {
+        std::string text;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"7", "4"},
+        {"9-8", "12"},
+        {"1-0", "1"},
+        {"---", "0"},
+        {"555-1234", "729"},
+        {"555-7979", "6912"},                           // 3^3 * 4^4
+        {std::string(15, '7'), "1073741824"},           // 4^15, the largest single multiplier
+        {std::string(30, '9'), "1152921504606846976"},  // 4^30
+        {std::string(20, '9') + std::string(20, '2'), "3833759992447475122176"},  // 4^20 * 3^20
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(CountWords(c.text, Keypad::Modern), c.expected);
+    }
+}
+
 TEST(CountWords, MatchesSchoolbookPowersOfThree) {
     // Every letter-digit count up to 400, with 0, 1 and dashes mixed in that
     // must not count.

@@ -84,6 +84,50 @@ TEST(WordStream, GivesExactlyTheFinishedWordsForAnyBufferSize) {
     }
 }
 
+// Every line of a text on the modern keypad, counted like an odometer over
+// the letter groups: the order GenerateWords gives on the classic keypad.
+std::string ModernReferenceLines(std::string_view text) {
+    std::vector<std::string_view> groups;
+    std::ptrdiff_t dash = kNoPosition;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '-') {
+            dash = static_cast<std::ptrdiff_t>(i);
+        } else {
+            groups.push_back(ModernLetterGroupTable[static_cast<std::size_t>(text[i] - '0')]);
+        }
+    }
+    std::vector<std::size_t> choice(groups.size(), 0);
+    std::string lines;
+    for (;;) {
+        std::string word;
+        for (std::size_t g = 0; g < groups.size(); ++g) word += groups[g][choice[g]];
+        lines += FinishWord(word, false, dash) + "\n";
+        std::size_t g = groups.size();
+        while (g > 0 && ++choice[g - 1] == groups[g - 1].size()) choice[--g] = 0;
+        if (g == 0) return lines;
+    }
+}
+
+TEST(WordStream, ModernKeypadPutsFourLettersOn7And9) {
+    for (const std::string text : {"7", "9-2", "79", "1-7-0", "2345678923", "9-7777-99"}) {
+        const std::string expected = ModernReferenceLines(text);
+        const std::size_t line = WordStream::LineLength(text);
+        for (std::size_t size :
+             {line, 4 * line - 1, 4 * line, 16 * line + 3, std::size_t{1} << 20}) {
+            SCOPED_TRACE(text + " buffer " + std::to_string(size));
+            std::vector<char> buffer(size);
+            std::string all;
+            WordStream stream(text, false, buffer, Keypad::Modern);
+            for (std::string_view block = stream.Next(); !block.empty(); block = stream.Next()) {
+                all += block;
+            }
+            ASSERT_EQ(all, expected);
+        }
+    }
+    std::vector<char> buffer(64);
+    EXPECT_EQ(WordStream("7", true, buffer, Keypad::Modern).Next(), "P\nQ\nR\nS\n");
+}
+
 TEST(WordStream, LineLengthIsTheFinishedWordWithItsLineFeed) {
     struct Case {
         std::string text;

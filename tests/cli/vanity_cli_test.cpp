@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "run_cli.h"
+#include "temp_folder.h"
+
+namespace tallamor {
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::ReadFile;
+using testing_support::RunCli;
+using testing_support::RunOptions;
+using testing_support::WithInput;
+using testing_support::RunResult;
+using testing_support::TempFolder;
+using testing_support::WriteFile;
+using Args = std::vector<std::string>;
+
+const std::string kWords = std::string(TALLAMOR_VANITY_FIXTURES) + "/words.txt";
+
+struct CliCase {
+    Args args;
+    std::string out;
+};
+
+void ExpectOutput(const CliCase& c) {
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    const RunResult run = RunCli(c.args);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, c.out);
+}
+
+TEST(CliVanity, PrintsTheBestSpellingsOnePerLine) {
+    // The words of a --dict list rank alike: alphabetical after letters and pieces.
+    const CliCase cases[] = {
+        {{"vanity", "--dict", kWords, "2255-63"},
+         "BALL-ME\nBALL-OF\nCALL-ME\nCALL-OF\nBALL-63\nCALL-63\n2255-ME\n2255-OF\n2255-63\n"},
+        {{"vanity", "--limit", "2", "--dict", kWords, "1-800-356-9377"},
+         "1-800-FLOWERS\n1-800-FLOW-377\n"},
+        {{"vanity", "--whole", "--limit", "1", "--dict", kWords, "1-2255-63-0000"},
+         "1-BALL-ME-0000\n"},
+        {{"vanity", "--limit", "1", "--dict", kWords, "1-2255-63-0000"}, "1-2255-ME-0000\n"},
+        {{"vanity", "--dict", kWords, "--keypad", "classic", "7849"}, "7849\n"},
+        {{"vanity", "--dict", kWords, "--keypad", "modern", "7849-966"},
+         "QUIZ-WON\nQUIZ-ZOO\nQUIZ-966\n7849-WON\n7849-ZOO\n7849-966\n"},
+        {{"vanity", "--dict", kWords, "--min-length", "5", "2255-63"}, "2255-63\n"},
+        {{"vanity", "--dict", kWords, "--", "-0-22-55-"}, "-0-BALL\n-0-CALL\n-0-22-55-\n"},
+        {{"vanity", "--json", "--limit", "2", "--dict", kWords, "22-55-0"},
+         "[\n"
+         "  {\"spelling\": \"BALL-0\", \"letters\": 4, \"pieces\": 2, \"words\": "
+         "[{\"word\": \"ball\", \"start\": 0, \"length\": 5, \"level\": null, \"count\": null}]},\n"
+         "  {\"spelling\": \"CALL-0\", \"letters\": 4, \"pieces\": 2, \"words\": "
+         "[{\"word\": \"call\", \"start\": 0, \"length\": 5, \"level\": null, \"count\": null}]}\n"
+         "]\n"},
+    };
+    for (const CliCase& c : cases) ExpectOutput(c);
+}
+
+TEST(CliVanity, WordsAndNumberFollowTheModernKeypad) {
+    const CliCase cases[] = {
+        {{"words", "--keypad", "modern", "7"}, "p\nq\nr\ns\n"},
+        {{"words", "--keypad", "modern", "--upper", "9-0"}, "W-0\nX-0\nY-0\nZ-0\n"},
+        {{"words", "--keypad", "classic", "7"}, "p\nr\ns\n"},
+        {{"words", "--keypad", "modern", "--count", "79-2"}, "48\n"},
+        {{"words", "--keypad", "modern", "--count", std::string(30, '9')}, "1152921504606846976\n"},
+        {{"number", "--keypad", "modern", "Zebra-Quiz", "qz"}, "93272-7849\n79\n"},
+        {{"number", "--keypad", "classic", "qz"}, "\n"},
+    };
+    for (const CliCase& c : cases) ExpectOutput(c);
+
+    const RunResult fromInput = RunCli({"number", "--keypad", "modern"}, WithInput("quiz\nzoo\n"));
+    EXPECT_EQ(fromInput.out, "7849\n966\n");
+
+    TempFolder folder;
+    const fs::path target = folder / "results.txt";
+    const RunResult saved = RunCli({"words", "--keypad", "modern", "--save", target.string(), "7"});
+    EXPECT_EQ(saved.status, 0);
+    EXPECT_EQ(ReadFile(target),
+              "Created by Tallamor - Orlenby\r\n\r\nNumber/Word = 7\r\n\r\nPermutations: 4\r\n\r\n"
+              "p\r\nq\r\nr\r\ns\r\n");
+}
+
+TEST(CliVanity, BadInputGivesTheMessagesOfWords) {
+    struct Case {
+        Args args;
+        std::string err;  // exact; empty: usage, any wording
+    };
+    const std::string notNumbers = "Just input numbers if you want to generate words.\n";
+    const Case cases[] = {
+        {{"vanity", ""}, "Nothing to do!\n"},
+        {{"vanity", "--", "--"}, "Nothing to do!\n"},
+        {{"vanity", "555 1234"}, notNumbers},
+        {{"vanity", "--dict", "/nonexistent", "1-800-FLOWERS"}, notNumbers},  // before the list
+        {{"vanity", std::string(1001, '2')},
+         "Too long for vanity spellings: at most 1000 digits\n"},
+        {{"vanity"}, ""},
+        {{"vanity", "--limit", "0", "23"}, ""},
+        {{"vanity", "--limit", "1001", "23"}, ""},
+        {{"vanity", "--level", "5", "23"}, ""},
+        {{"vanity", "--level", "20", "--dict", kWords, "23"}, ""},
+        {{"vanity", "--keypad", "qwerty", "23"}, ""},
+        {{"vanity", "--min-length", "0", "23"}, ""},
+        {{"words", "--keypad", "modern", "5a"}, notNumbers},
+        {{"words", "--keypad", "new", "23"}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        const RunResult run = RunCli(c.args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        if (c.err.empty()) {
+            EXPECT_NE(run.err, "");
+        } else {
+            EXPECT_EQ(run.err, c.err);
+        }
+    }
+}
+
+TEST(CliVanity, AWordListThatCannotBeUsedGetsOneLineNamingIt) {
+    TempFolder folder;
+    WriteFile(folder / "empty.txt", "");
+    WriteFile(folder / "binary.txt", std::string("call\n\0\x01\x02", 8));
+    WriteFile(folder / "nowords.txt", "ability's\n1234\n\xff\xfe\n");
+    struct Case {
+        fs::path path;
+        std::string err;
+    };
+    const std::string noWord = " (one word a line, letters a to z only)\n";
+    const Case cases[] = {
+        {folder / "missing.txt", "Cannot read the word list " + (folder / "missing.txt").string() +
+                                     ": No such file or directory\n"},
+        {folder.Path(),
+         "Cannot read the word list " + folder.Path().string() + ": Is a directory\n"},
+        {folder / "empty.txt",
+         "No usable word in the word list " + (folder / "empty.txt").string() + noWord},
+        {folder / "nowords.txt",
+         "No usable word in the word list " + (folder / "nowords.txt").string() + noWord},
+        {folder / "binary.txt",
+         "The word list " + (folder / "binary.txt").string() + " is not a text file\n"},
+        {"/dev/zero", "The word list /dev/zero is not a text file\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const RunResult run = RunCli({"vanity", "--dict", c.path.string(), "2255"});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, c.err);
+    }
+}
+
+TEST(CliVanity, DefaultDictionaryFindsFlowers) {
+    if (!fs::exists("/usr/share/dict/scowl/english-words.10")) {
+        GTEST_SKIP() << "the scowl package is not installed";
+    }
+    if (!fs::exists(fs::path(TALLAMOR_CLI_PATH).parent_path() / "word-counts.txt")) {
+        GTEST_SKIP() << "no word counts in the build: scripts/install-deps fetches them";
+    }
+    const RunResult run = RunCli({"vanity", "--limit", "3", "1-800-356-9377"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "") << "the word counts lie beside the program in the build";
+    EXPECT_EQ(run.out.substr(0, run.out.find('\n')), "1-800-FLOWERS");
+
+    const RunResult json = RunCli({"vanity", "--json", "--limit", "1", "227-4669"});
+    EXPECT_NE(json.out.find("{\"word\": \"cash\", \"start\": 0, \"length\": 5, \"level\": "),
+              std::string::npos)
+        << json.out;
+    EXPECT_EQ(json.out.find("\"count\": null"), std::string::npos) << json.out;
+}
+
+TEST(CliVanity, WithoutTheWordCountsOneWarningAndLevelsRank) {
+    if (!fs::exists("/usr/share/dict/scowl/english-words.10")) {
+        GTEST_SKIP() << "the scowl package is not installed";
+    }
+    if (fs::exists(fs::path(TALLAMOR_DATA_DIR) / "word-counts.txt")) {
+        GTEST_SKIP() << "an installed word counts list would be found";
+    }
+    // A copy of the program in a folder of its own finds no word counts.
+    TempFolder folder;
+    const fs::path lonely = folder / "tallamor-cli";
+    fs::copy_file(TALLAMOR_CLI_PATH, lonely);
+    RunOptions copy;
+    copy.program = lonely.string();
+    const RunResult run = RunCli({"vanity", "--limit", "1", "1-800-356-9377"}, copy);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(
+        run.err,
+        "Warning: word frequency list word-counts.txt not found: ranking by word level only\n");
+    EXPECT_EQ(run.out, "1-800-FLOWERS\n");
+}
+
+}  // namespace
+}  // namespace tallamor

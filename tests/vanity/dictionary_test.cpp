@@ -1,0 +1,256 @@
+#include "dictionary.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "temp_folder.h"
+#include "text_file.h"
+#include "vanity_fixture.h"
+#include "word_counts.h"
+
+namespace tallamor {
+namespace {
+
+using testing_support::FixtureDictionary;
+using testing_support::FixturePath;
+using testing_support::FixtureWordList;
+using testing_support::TempFolder;
+using testing_support::WriteFile;
+
+std::vector<std::string> AllWords(const Dictionary& dictionary) {
+    std::vector<std::string> words;
+    for (Dictionary::WordId id = 0; id < dictionary.size(); ++id) {
+        words.emplace_back(dictionary.Word(id));
+    }
+    return words;
+}
+
+TEST(Dictionary, KeepsLowerCasedWordsTheKeypadDials) {
+    // words.txt: "Call" twice in other case, a possessive, "café", "Quiz",
+    // and "bass" with a CR LF line end.
+    // In index order: by digits (2255, 22557, 2274, ...), then alphabetical.
+    const std::vector<std::string> classic = {"ball", "call",    "calls", "bash", "cash", "bass",
+                                              "flow", "flowers", "me",    "of",   "won"};
+    EXPECT_EQ(AllWords(FixtureWordList()), classic);
+
+    const std::vector<std::string> modern = {"ball", "call", "calls",   "bash", "cash",
+                                             "bass", "flow", "flowers", "me",   "of",
+                                             "quiz", "won",  "zoo"};
+    EXPECT_EQ(AllWords(FixtureWordList(Keypad::Modern)), modern) << "q and z have keys there";
+}
+
+TEST(Dictionary, WordsOfScowlListsKeepTheirLevel) {
+    struct Case {
+        int maxLevel;
+        std::string word;
+        int level;  // 0: not in the dictionary
+    };
+    const Case cases[] = {
+        {50, "call", 10},   {50, "flowers", 20}, {50, "lowers", 35},  // not the british list's 10
+        {50, "color", 35},  {50, "balk", 0},     {60, "balk", 60},
+        {10, "flowers", 0}, {10, "flow", 10},    {95, "quiz", 0},  // no key for q
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.word + " up to level " + std::to_string(c.maxLevel));
+        const Dictionary dictionary = FixtureDictionary(c.maxLevel);
+        const auto id = dictionary.Find(c.word);
+        EXPECT_EQ(id ? dictionary.Level(*id) : 0, c.level);
+    }
+}
+
+TEST(Dictionary, ADuplicateKeepsItsLowestLevel) {
+    std::vector<WordListText> lists;
+    lists.push_back({"Cash\nnow\n", 35});
+    lists.push_back({"cash\r\n", 10});
+    lists.push_back({"CASH\nnow", 20});
+    const Dictionary dictionary(std::move(lists), {}, Keypad::Classic);
+    EXPECT_EQ(AllWords(dictionary), (std::vector<std::string>{"cash", "now"}));
+    EXPECT_EQ(dictionary.Level(*dictionary.Find("cash")), 10);
+    EXPECT_EQ(dictionary.Level(*dictionary.Find("now")), 20);
+}
+
+TEST(Dictionary, CountsRankCommonWordsFirstThenLevels) {
+    const Dictionary scowl = FixtureDictionary();
+    auto weight = [&](std::string_view word) { return scowl.Weight(*scowl.Find(word)); };
+    EXPECT_EQ(scowl.Count(*scowl.Find("cash")), 3694u);
+    EXPECT_EQ(scowl.Count(*scowl.Find("carp")), 0u);
+    EXPECT_GT(weight("cash"), weight("bash"));
+    EXPECT_GT(weight("bash"), weight("bass")) << "a counted word before any uncounted one";
+    EXPECT_GT(weight("bass"), weight("carp")) << "uncounted: level 10 before level 35";
+    EXPECT_EQ(weight("caps"), weight("carp"));
+
+    const Dictionary modern = FixtureDictionary(kDefaultLevel, Keypad::Modern);
+    EXPECT_EQ(modern.Count(*modern.Find("quiz")), 500u) << "q and z words have counts there";
+    EXPECT_EQ(modern.Count(*modern.Find("zoo")), 1000u);
+    EXPECT_EQ(modern.Count(*modern.Find("cash")), 3694u);
+
+    const Dictionary list = FixtureWordList();
+    EXPECT_EQ(list.Weight(*list.Find("call")), list.Weight(*list.Find("won")));
+    EXPECT_EQ(list.Count(*list.Find("call")), 0u) << "a word list's words all rank alike";
+}
+
+TEST(Dictionary, FindsTheWordsOnEveryPrefixOfADigitString) {
+    const Dictionary dictionary = FixtureDictionary();
+    std::vector<std::string> found;
+    for (const auto& match : dictionary.WordsOnPrefixes("3569377")) {
+        for (auto id = match.first; id < match.last; ++id) {
+            EXPECT_EQ(dictionary.Word(id).size(), match.length);
+            found.emplace_back(dictionary.Word(id));
+        }
+    }
+    EXPECT_EQ(found, (std::vector<std::string>{"flow", "flowers"}));
+    EXPECT_TRUE(dictionary.WordsOnPrefixes("").empty());
+    EXPECT_TRUE(dictionary.WordsOnPrefixes("0").empty());
+    EXPECT_FALSE(dictionary.Find("Call")) << "Find takes lower case";
+    EXPECT_FALSE(dictionary.Find(""));
+}
+
+TEST(Dictionary, ForOneNumberKeepsOnlyTheWordsThatCanOccurInIt) {
+    const std::string longWord = "incomprehensibilities";    // past the 16 digits of a head
+    const std::string longDigits = "462667734367424548437";  // its digits
+    auto lists = [&] {
+        std::vector<WordListText> texts;
+        texts.push_back({"a\nball\ncall\nme\nof\nand\nnow\n" + longWord + "\ncall's\n", 10});
+        return texts;
+    };
+    const Dictionary some(lists(), {}, Keypad::Classic, "2255063");
+    EXPECT_EQ(AllWords(some), (std::vector<std::string>{"a", "ball", "call", "me", "of"}));
+    EXPECT_EQ(some.listedWords(), 8u) << "every word line counts, kept or not";
+
+    const Dictionary withLong(lists(), {}, Keypad::Classic, "1" + longDigits);
+    EXPECT_TRUE(withLong.Find(longWord));
+    const Dictionary withoutLong(lists(), {}, Keypad::Classic, longDigits.substr(0, 20) + "8");
+    EXPECT_FALSE(withoutLong.Find(longWord));
+    EXPECT_EQ(Dictionary(lists(), {}, Keypad::Classic).size(), 8u);
+}
+
+TEST(WordCounts, LooksWordsUpInDictionaryOrder) {
+    const WordCounts counts("# comment 12\nball 3\ncall 7\nme 99999999999\nof 5\nquiz 8\nwon 9\n");
+    const std::pair<std::string_view, std::uint32_t> cases[] = {
+        {"ball", 3}, {"call", 7}, {"me", 4294967295u}, {"of", 5}, {"quiz", 8},
+        {"won", 9},  {"cash", 0}, {"comment", 0},      {"", 0},   {"zzz", 0}};
+    for (const auto& [word, count] : cases) {
+        SCOPED_TRACE(word);
+        EXPECT_EQ(counts.CountOf(word), count);
+    }
+    EXPECT_EQ(WordCounts().CountOf("call"), 0u);
+}
+
+TEST(WordCounts, JunkAndDisorderOnlyLoseCounts) {
+    const WordCounts counts("won 9\ncall 7\nno count\n\ncash x\nball\n zoo 4\nme 2 3\nof 5");
+    const std::pair<std::string_view, std::uint32_t> listed[] = {
+        {"won", 9}, {"call", 7}, {"no", 0}, {"cash", 0}, {"ball", 0}, {"zoo", 0}, {"of", 5}};
+    for (const auto& [word, count] : listed) {
+        SCOPED_TRACE(word);
+        const std::uint32_t found = counts.CountOf(word);
+        EXPECT_TRUE(found == count || found == 0) << found;
+    }
+}
+
+struct BadList {
+    const char* name;
+    std::string bytes;
+    std::string error;  // how the message goes on after the file name
+};
+
+void PrintTo(const BadList& list, std::ostream* out) {
+    *out << list.name;
+}
+
+class BadWordList : public testing::TestWithParam<BadList> {};
+
+TEST_P(BadWordList, IsRefusedWithOneLineNamingIt) {
+    TempFolder folder;
+    const auto path = folder / "list.txt";
+    WriteFile(path, GetParam().bytes);
+    const DictionaryLoad load = LoadListDictionary(path, Keypad::Classic);
+    EXPECT_FALSE(load.dictionary);
+    EXPECT_NE(load.error.find(path.string() + GetParam().error), std::string::npos) << load.error;
+    EXPECT_EQ(load.error.find('\n'), std::string::npos);
+}
+
+const std::string kNoWord = " (one word a line, letters a to z only)";
+
+INSTANTIATE_TEST_SUITE_P(Vanity, BadWordList,
+                         testing::Values(BadList{"Empty", "", kNoWord},
+                                         BadList{"OnlyBlankLines", "\n\r\n\n", kNoWord},
+                                         BadList{"NoUsableWord",
+                                                 "ability's\n1234\nq\nzz\ncaf\xc3\xa9\nfoo-bar\n",
+                                                 kNoWord},
+                                         BadList{"Binary",
+                                                 std::string("\x7f"
+                                                             "ELF\x02\x01\x01\0\0\0call\n",
+                                                             15),
+                                                 " is not a text file"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BadWordList, MissingOrAFolderCannotBeRead) {
+    TempFolder folder;
+    for (const auto& path : {folder / "missing.txt", folder.Path()}) {
+        const DictionaryLoad load = LoadListDictionary(path, Keypad::Classic);
+        EXPECT_FALSE(load.dictionary);
+        EXPECT_EQ(load.error.rfind("Cannot read the word list " + path.string() + ": ", 0), 0u)
+            << load.error;
+    }
+    const DictionaryLoad zero = LoadListDictionary("/dev/zero", Keypad::Classic);
+    EXPECT_EQ(zero.error, "The word list /dev/zero is not a text file");
+}
+
+TEST(BadWordList, ABiggerFileThanAllowedIsNotRead) {
+    TempFolder folder;
+    const auto path = folder / "list.txt";
+    WriteFile(path, "call\nme\nof\n");
+    EXPECT_EQ(ReadTextFile(path, 9).status, ReadStatus::TooLarge);
+    EXPECT_EQ(ReadTextFile(path, 11).text, "call\nme\nof\n");
+    TextFile tooLarge;
+    tooLarge.status = ReadStatus::TooLarge;
+    EXPECT_EQ(WordListReadMessage(path, tooLarge),
+              "The word list " + path.string() + " is larger than 256 MB");
+}
+
+TEST(BadWordList, UsableLinesSurviveBadOnes) {
+    TempFolder folder;
+    const auto path = folder / "list.txt";
+    // Latin-1 bytes, a lone CR inside a line, a line of 1 MB, no final line end.
+    WriteFile(path, "caf\xe9\ncall\nb\ra\nme\n" + std::string(1 << 20, 'a') + "\nnow");
+    const DictionaryLoad load = LoadListDictionary(path, Keypad::Classic);
+    ASSERT_TRUE(load.dictionary) << load.error;
+    EXPECT_EQ(AllWords(*load.dictionary), (std::vector<std::string>{"call", "me", "now"}));
+}
+
+TEST(ScowlLists, MissingFolderNamesThePackage) {
+    const DictionaryLoad load =
+        LoadScowlDictionary("/nonexistent/scowl", kDefaultLevel, {}, Keypad::Classic);
+    EXPECT_FALSE(load.dictionary);
+    EXPECT_NE(load.error.find("/nonexistent/scowl"), std::string::npos) << load.error;
+    EXPECT_NE(load.error.find("install the scowl package"), std::string::npos) << load.error;
+}
+
+TEST(ScowlLists, MissingCountsGiveOneWarningAndLevelsStillRank) {
+    TempFolder folder;
+    const auto unreadable = folder.Path();  // a folder is no counts list
+    struct Case {
+        std::filesystem::path counts;
+        std::string warning;
+    };
+    const Case cases[] = {
+        {{}, "Warning: word frequency list word-counts.txt not found: ranking by word level only"},
+        {unreadable, "Warning: cannot read the word frequency list " + unreadable.string() +
+                         ": ranking by word level only"},
+        {FixturePath("scowl-counts.txt"), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.counts);
+        const DictionaryLoad load =
+            LoadScowlDictionary(FixturePath("scowl"), kDefaultLevel, c.counts, Keypad::Classic);
+        ASSERT_TRUE(load.dictionary);
+        EXPECT_EQ(load.warning, c.warning);
+        const Dictionary& d = *load.dictionary;
+        EXPECT_GT(d.Weight(*d.Find("bass")), d.Weight(*d.Find("carp")));
+    }
+}
+
+}  // namespace
+}  // namespace tallamor

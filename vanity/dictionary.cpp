@@ -1,0 +1,284 @@
+#include "dictionary.h"
+
+#include <algorithm>
+#include <array>
+#include <bitset>
+#include <cmath>
+#include <cstring>
+
+namespace tallamor {
+
+namespace {
+
+using Entry = Dictionary::Entry;
+
+constexpr std::size_t kHeadDigits = 16;
+// The table of where words begin by their first three digits.
+constexpr std::size_t kFirstDigits = 3;
+constexpr std::size_t kFirstDigitsShift = 64 - 4 * kFirstDigits;
+constexpr std::size_t kFirstDigitsCodes = std::size_t{1} << (4 * kFirstDigits);
+
+// Index order: digits first (shorter first), then letters.
+class EntryOrder {
+  public:
+    explicit EntryOrder(const KeyMap& keys) : keys_(keys) {}
+
+    bool operator()(const Entry& a, const Entry& b) const {
+        if (a.head != b.head) return a.head < b.head;
+        // Equal heads: the same digits, unless a word goes past 16 letters.
+        if (a.length > kHeadDigits || b.length > kHeadDigits) {
+            const std::size_t common = std::min(a.length, b.length);
+            for (std::size_t i = kHeadDigits; i < common; ++i) {
+                const char da = keys_.DigitOf(a.letters[i]);
+                const char db = keys_.DigitOf(b.letters[i]);
+                if (da != db) return da < db;
+            }
+            if (a.length != b.length) return a.length < b.length;
+        }
+        return std::memcmp(a.letters, b.letters, a.length) < 0;
+    }
+
+  private:
+    const KeyMap& keys_;
+};
+
+bool SameWord(const Entry& a, const Entry& b) {
+    return a.length == b.length && std::memcmp(a.letters, b.letters, a.length) == 0;
+}
+
+void AddDigit(std::uint64_t& head, std::size_t index, char digit) {
+    if (index < kHeadDigits) head |= std::uint64_t(digit - '1') << (4 * (kHeadDigits - 1 - index));
+}
+
+// What each byte of a list means: the digit of a letter with a key (2 to 9
+// as 1 to 8, either case), a line end, or a character no word holds. One
+// lookup a byte keeps reading a list as fast as copying it.
+class ByteClasses {
+  public:
+    static constexpr std::uint8_t kLineFeed = 9;
+    static constexpr std::uint8_t kCarriageReturn = 10;
+    static constexpr std::uint8_t kOther = 11;
+
+    explicit ByteClasses(const KeyMap& keys) {
+        classes_.fill(kOther);
+        for (char c = 'a'; c <= 'z'; ++c) {
+            const char digit = keys.DigitOf(c);
+            if (digit == '\0') continue;
+            classes_[static_cast<unsigned char>(c)] = static_cast<std::uint8_t>(digit - '1');
+            classes_[static_cast<unsigned char>(c - 'a' + 'A')] =
+                static_cast<std::uint8_t>(digit - '1');
+        }
+        classes_['\n'] = kLineFeed;
+        classes_['\r'] = kCarriageReturn;
+    }
+
+    std::uint8_t operator[](char c) const { return classes_[static_cast<unsigned char>(c)]; }
+
+  private:
+    std::array<std::uint8_t, 256> classes_{};
+};
+
+// The words that can occur in one number: those whose digits are a part of
+// its digits. A table of every first three digits there turns nearly all
+// other words away at once.
+class DigitFilter {
+  public:
+    DigitFilter(std::string_view digits, const KeyMap& keys) : digits_(digits), keys_(keys) {
+        for (std::size_t i = 0; i < digits.size(); ++i) {
+            std::uint64_t head = 0;
+            for (std::size_t length = 1; length <= kHeadDigits && i + length <= digits.size();
+                 ++length) {
+                const char digit = digits[i + length - 1];
+                if (digit < '2' || digit > '9') break;
+                AddDigit(head, length - 1, digit);
+                heads_.push_back(head);
+                firstThree_.set(head >> kFirstDigitsShift);
+            }
+        }
+        std::sort(heads_.begin(), heads_.end());
+    }
+
+    bool Keeps(const Entry& word) const {
+        if (!firstThree_.test(word.head >> kFirstDigitsShift)) return false;
+        if (word.length <= kHeadDigits)
+            return std::binary_search(heads_.begin(), heads_.end(), word.head);
+        std::string digits;
+        for (std::size_t i = 0; i < word.length; ++i)
+            digits.push_back(keys_.DigitOf(word.letters[i]));
+        return digits_.find(digits) != std::string_view::npos;
+    }
+
+  private:
+    std::string_view digits_;
+    const KeyMap& keys_;
+    std::vector<std::uint64_t> heads_;  // of every part of up to 16 digits
+    std::bitset<kFirstDigitsCodes> firstThree_;
+};
+
+// Adds the words of a list text, one a line (LF or CR LF), lower-cased in
+// place: the lines of letters a-z (any case) that all have a key, and that
+// the filter keeps when there is one. Returns how many lines were words.
+std::size_t ReadWords(std::string& text, std::uint8_t level, const ByteClasses& classes,
+                      const DigitFilter* filter, std::vector<Entry>& entries) {
+    std::size_t words = 0;
+    char* p = text.data();
+    char* const end = p + text.size();
+    while (p < end) {
+        char* const word = p;
+        std::uint64_t head = 0;
+        std::uint8_t code = 0;
+        for (; p < end && (code = classes[*p]) < ByteClasses::kLineFeed; ++p) {
+            if (*p < 'a') *p = static_cast<char>(*p - 'A' + 'a');
+            const auto index = static_cast<std::size_t>(p - word);
+            if (index < kHeadDigits) head |= std::uint64_t(code) << (4 * (kHeadDigits - 1 - index));
+        }
+        const auto length = static_cast<std::size_t>(p - word);
+        bool usable = p == end || code == ByteClasses::kLineFeed;
+        if (code == ByteClasses::kCarriageReturn && (p + 1 == end || p[1] == '\n')) {
+            usable = true;
+            ++p;
+        }
+        if (p < end && *p != '\n') {
+            usable = false;
+            p = static_cast<char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+            if (p == nullptr) p = end;
+        }
+        ++p;
+        if (usable && length > 0 && length <= kMaxWordLetters) {
+            ++words;
+            const Entry entry{head, word, static_cast<std::uint8_t>(length), level};
+            if (filter == nullptr || filter->Keeps(entry)) entries.push_back(entry);
+        }
+    }
+    return words;
+}
+
+// Sorts into index order, then keeps the first of equal words, with the
+// lowest level of them.
+void SortUnique(std::vector<Entry>& entries, const EntryOrder& order) {
+    std::sort(entries.begin(), entries.end(), order);
+    auto out = entries.begin();
+    for (auto it = entries.begin(); it != entries.end(); ++it) {
+        if (out != entries.begin() && SameWord(*(out - 1), *it)) {
+            auto& kept = *(out - 1);
+            if (it->level != 0 && (kept.level == 0 || it->level < kept.level))
+                kept.level = it->level;
+            continue;
+        }
+        *out++ = *it;
+    }
+    entries.erase(out, entries.end());
+}
+
+}  // namespace
+
+Dictionary::Dictionary(std::vector<WordListText> lists, std::string countsText, Keypad keypad,
+                       std::string_view onlyIn)
+    : keys_(keypad), counts_(std::move(countsText)) {
+    std::optional<DigitFilter> filter;
+    if (!onlyIn.empty()) {
+        filter.emplace(onlyIn, keys_);
+    } else {
+        // Lines of 8 bytes and more on average, as in every real list: one
+        // allocation, grown only for lists of shorter words.
+        std::size_t bytes = 0;
+        for (const WordListText& list : lists) bytes += list.text.size();
+        entries_.reserve(bytes / 8);
+    }
+    texts_.reserve(
+        lists.size());  // a short text lives inside its string: keep the strings in place
+    const ByteClasses classes(keys_);
+    for (WordListText& list : lists) {
+        texts_.push_back(std::move(list.text));
+        listedWords_ +=
+            ReadWords(texts_.back(), static_cast<std::uint8_t>(std::clamp(list.level, 0, 255)),
+                      classes, filter ? &*filter : nullptr, entries_);
+    }
+    SortUnique(entries_, EntryOrder(keys_));
+
+    firstDigitsStart_.resize(kFirstDigitsCodes + 1);
+    std::size_t at = 0;
+    for (std::size_t code = 0; code <= kFirstDigitsCodes; ++code) {
+        while (at < entries_.size() && (entries_[at].head >> kFirstDigitsShift) < code) ++at;
+        firstDigitsStart_[code] = static_cast<std::uint32_t>(at);
+    }
+    weights_ = std::vector<std::atomic<std::int64_t>>(entries_.size());
+    for (auto& weight : weights_) weight.store(-1, std::memory_order_relaxed);
+}
+
+std::int64_t Dictionary::Weight(WordId id) const {
+    // Worked out once a word: the count is a search in the counts list.
+    std::int64_t weight = weights_[id].load(std::memory_order_relaxed);
+    if (weight >= 0) return weight;
+    if (const std::uint32_t count = Count(id); count > 0) {
+        weight = std::llround(std::log1p(double(count)) * 1e6);
+    } else if (const int level = entries_[id].level; level > 0) {
+        // Below log(1 + 1) = 0.693, the least a counted word scores.
+        weight = (100 - std::min(level, 100)) * 6000;
+    } else {
+        weight = 0;
+    }
+    weights_[id].store(weight, std::memory_order_relaxed);
+    return weight;
+}
+
+std::vector<Dictionary::DigitMatch> Dictionary::WordsOnPrefixes(std::string_view digits) const {
+    std::vector<DigitMatch> matches;
+    auto lo = entries_.begin();
+    auto hi = entries_.end();
+    auto addExact = [&](std::size_t length) {
+        // Of words that share their first digits, the ones that end there come first.
+        const auto exact =
+            std::partition_point(lo, hi, [&](const Entry& e) { return e.length == length; });
+        if (exact != lo) {
+            matches.push_back({length, static_cast<WordId>(lo - entries_.begin()),
+                               static_cast<WordId>(exact - entries_.begin())});
+        }
+    };
+    // The first three digits straight from the table.
+    std::size_t first = 0;
+    for (std::size_t length = 1; length <= std::min<std::size_t>(3, digits.size()); ++length) {
+        const char digit = digits[length - 1];
+        if (digit < '2' || digit > '9') return matches;
+        const int shift = 4 * static_cast<int>(kFirstDigits - length);
+        first |= static_cast<std::size_t>(digit - '1') << shift;
+        lo = entries_.begin() + firstDigitsStart_[first];
+        hi = entries_.begin() + firstDigitsStart_[first + (std::size_t{1} << shift)];
+        addExact(length);
+    }
+    for (std::size_t length = kFirstDigits + 1; length <= digits.size() && lo != hi; ++length) {
+        // [lo, hi) share the first length - 1 digits; the words that end
+        // there come first, then the others by their next digit.
+        const char digit = digits[length - 1];
+        lo = std::partition_point(lo, hi, [&](const Entry& e) {
+            return e.length < length || DigitAt(e, length - 1) < digit;
+        });
+        hi = std::partition_point(lo, hi,
+                                  [&](const Entry& e) { return DigitAt(e, length - 1) == digit; });
+        addExact(length);
+    }
+    return matches;
+}
+
+std::optional<Dictionary::WordId> Dictionary::Find(std::string_view word) const {
+    if (word.empty() || word.size() > kMaxWordLetters) return std::nullopt;
+    Entry wanted{0, word.data(), static_cast<std::uint8_t>(word.size()), 0};
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        const char digit = keys_.DigitOf(word[i]);
+        if (digit == '\0') return std::nullopt;
+        AddDigit(wanted.head, i, digit);
+    }
+    const auto it = std::lower_bound(entries_.begin(), entries_.end(), wanted, EntryOrder(keys_));
+    if (it == entries_.end() || !SameWord(*it, wanted)) return std::nullopt;
+    return static_cast<WordId>(it - entries_.begin());
+}
+
+std::size_t Dictionary::MemoryUsed() const {
+    std::size_t bytes = entries_.capacity() * sizeof(Entry) + counts_.MemoryUsed() +
+                        firstDigitsStart_.capacity() * sizeof(std::uint32_t) +
+                        weights_.capacity() * sizeof(std::atomic<std::int64_t>);
+    for (const std::string& text : texts_) bytes += text.capacity();
+    return bytes;
+}
+
+}  // namespace tallamor

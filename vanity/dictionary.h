@@ -1,0 +1,111 @@
+#pragma once
+// Dictionary: the words that count for spellings on one keypad, each with its
+// level and its spoken-English count, indexed by the digits that dial them.
+//
+// Built from word list texts, one word a line. A word is lower-cased and kept
+// when all its characters are letters a-z that the keypad can dial; a word
+// listed twice keeps its lowest level. The words are then sorted by their
+// digits, then alphabetically: the words of one digit string form one range
+// of ids, and so do all words that begin with given digits. That sorted
+// array is the index; building it takes a few milliseconds, so it is built
+// on every run. Counts are looked up in the counts list (word_counts.h).
+//
+// Immutable once built: one Dictionary can be shared and read from several
+// places at once.
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "key_map.h"
+#include "word_counts.h"
+
+namespace tallamor {
+
+struct WordListText {
+    std::string text;  // one word a line
+    int level = 0;     // its words' level: 10 most common ... 95 rarest; 0 for none
+};
+
+// Longer lines are no words and are skipped.
+inline constexpr std::size_t kMaxWordLetters = 64;
+
+class Dictionary {
+  public:
+    using WordId = std::uint32_t;
+
+    // Words whose digits are exactly some digits: the ids [first, last).
+    struct DigitMatch {
+        std::size_t length;
+        WordId first;
+        WordId last;
+    };
+
+    // When onlyIn holds digits, only the words whose digits occur in them are
+    // kept: all a search of that one number needs, and far less to sort.
+    Dictionary(std::vector<WordListText> lists, std::string countsText, Keypad keypad,
+               std::string_view onlyIn = {});
+    // The index points into the list texts it owns: moved, never copied.
+    Dictionary(Dictionary&&) noexcept = default;
+    Dictionary& operator=(Dictionary&&) noexcept = default;
+    Dictionary(const Dictionary&) = delete;
+    Dictionary& operator=(const Dictionary&) = delete;
+    ~Dictionary() = default;
+
+    Keypad keypad() const { return keys_.keypad(); }
+    const KeyMap& keys() const { return keys_; }
+    std::size_t size() const { return entries_.size(); }
+    bool empty() const { return entries_.empty(); }
+    // Lines of the lists that were words, kept or not.
+    std::size_t listedWords() const { return listedWords_; }
+
+    std::string_view Word(WordId id) const { return {entries_[id].letters, entries_[id].length}; }
+    // 0 for the words of a list without levels.
+    int Level(WordId id) const { return entries_[id].level; }
+    // 0 when the word has no count.
+    std::uint32_t Count(WordId id) const { return counts_.CountOf(Word(id)); }
+    // How common the word is, for ranking: log(1 + count) in millionths. A
+    // word without a count ranks after every counted one, by its level; the
+    // words of a list without levels all score 0.
+    std::int64_t Weight(WordId id) const;
+
+    // For every length L such that some words dial exactly digits[0, L): those
+    // words, shortest L first.
+    std::vector<DigitMatch> WordsOnPrefixes(std::string_view digits) const;
+
+    // The id of a lower-case word.
+    std::optional<WordId> Find(std::string_view word) const;
+
+    // Bytes held by the word lists and the index.
+    std::size_t MemoryUsed() const;
+
+    // A word in index order: its first 16 digits packed into head (4 bits
+    // each from the top, 2 to 9 as 1 to 8, 0 past the end), so that comparing
+    // heads compares digit strings, shorter first; its letters stay in the
+    // list text they came from.
+    struct Entry {
+        std::uint64_t head;
+        const char* letters;
+        std::uint8_t length;
+        std::uint8_t level;
+    };
+
+  private:
+    char DigitAt(const Entry& entry, std::size_t index) const {
+        return keys_.DigitOf(entry.letters[index]);
+    }
+
+    KeyMap keys_;
+    std::vector<std::string> texts_;  // the lists, lower-cased in place; never reallocated
+    std::vector<Entry> entries_;
+    std::vector<std::uint32_t> firstDigitsStart_;  // by the first three digits' head bits
+    mutable std::vector<std::atomic<std::int64_t>> weights_;  // -1 until first asked for
+    std::size_t listedWords_ = 0;
+    WordCounts counts_;
+};
+
+}  // namespace tallamor

@@ -1,0 +1,276 @@
+#include "ranked_paths.h"
+
+#include <algorithm>
+#include <queue>
+
+#include "ascii_case.h"
+
+namespace tallamor {
+
+namespace {
+
+// What came before a cell: it decides the separator and whether a run
+// starts a new piece.
+enum Before : std::uint8_t { kAtStart, kAfterWord, kAfterRun };
+constexpr std::size_t kBeforeKinds = 3;
+
+// The choices at a cell besides the words (which are indices into the words).
+constexpr std::uint32_t kRun = UINT32_MAX;      // the cell stays as it is
+constexpr std::uint32_t kEnd = UINT32_MAX - 1;  // past the last cell
+
+struct Rank {
+    std::int64_t letters = 0;
+    std::int64_t pieces = 0;
+    std::int64_t score = 0;
+
+    Rank operator+(const Rank& other) const {
+        return {letters + other.letters, pieces + other.pieces, score + other.score};
+    }
+};
+
+// Negative when a ranks before b, positive after, 0 when the numbers tie.
+int CompareRanks(const Rank& a, const Rank& b) {
+    if (a.letters != b.letters) return a.letters > b.letters ? -1 : 1;
+    if (a.pieces != b.pieces) return a.pieces < b.pieces ? -1 : 1;
+    if (a.score != b.score) return a.score > b.score ? -1 : 1;
+    return 0;
+}
+
+// One of a state's best completions: its first choice, and which completion
+// of the state that choice leads to comes after it.
+struct Completion {
+    Rank rank;
+    std::uint32_t option;
+    std::uint32_t next;
+};
+
+class Search {
+  public:
+    Search(const Dictionary& dictionary, std::string_view text, const std::vector<Cell>& cells,
+           const std::vector<CellWord>& words, std::size_t limit);
+
+    std::vector<RankedPath> Run();
+
+  private:
+    class TextReader;
+
+    std::size_t State(std::size_t cell, Before before) const {
+        return cell * kBeforeKinds + before;
+    }
+    // Text between cell - 1 and cell; before the first and after the last cell
+    // for 0 and the cell count.
+    std::string_view Gap(std::size_t cell) const;
+    std::string_view Separator(std::size_t cell, Before before, std::uint32_t option) const;
+    // Where a choice at cell leads, and what it adds.
+    std::size_t After(std::size_t cell, std::uint32_t option, Before& before) const;
+    Rank Adds(Before before, std::uint32_t option) const;
+    void Fill(std::size_t cell, Before before);
+    // Compares the texts of two completions of one state.
+    int CompareTexts(std::size_t cell, Before before, const Completion& a,
+                     const Completion& b) const;
+
+    const Dictionary& dictionary_;
+    std::string_view text_;
+    const std::vector<Cell>& cells_;
+    const std::vector<CellWord>& words_;
+    std::size_t limit_;
+    // The words that start at cell c: [wordsFrom_[c], wordsFrom_[c + 1]).
+    std::vector<std::uint32_t> wordsFrom_;
+    std::vector<bool> wordEndsAt_;
+    std::vector<std::int64_t> weights_;
+    std::vector<std::vector<Completion>> best_;  // by state, best first
+};
+
+// The display text of a completion, a character at a time, so comparing two
+// texts stops at their first difference.
+class Search::TextReader {
+  public:
+    TextReader(const Search& search, std::size_t cell, Before before, const Completion& start)
+        : search_(search) {
+        Enter(cell, before, start);
+    }
+
+    // The next character, or -1 past the end.
+    int Next() {
+        for (;;) {
+            if (pos_ < separator_.size()) return static_cast<unsigned char>(separator_[pos_++]);
+            if (pos_ - separator_.size() < piece_.size()) {
+                const char c = piece_[pos_++ - separator_.size()];
+                return static_cast<unsigned char>(upper_ ? ToUpperAscii(c) : c);
+            }
+            if (done_) return -1;
+            Enter(cell_, before_, search_.best_[search_.State(cell_, before_)][next_]);
+        }
+    }
+
+  private:
+    void Enter(std::size_t cell, Before before, const Completion& completion) {
+        pos_ = 0;
+        if (completion.option == kEnd) {
+            separator_ = before == kAfterRun ? search_.Gap(cell) : std::string_view();
+            piece_ = {};
+            done_ = true;
+            return;
+        }
+        separator_ = search_.Separator(cell, before, completion.option);
+        upper_ = completion.option != kRun;
+        piece_ = upper_ ? search_.dictionary_.Word(search_.words_[completion.option].word)
+                        : std::string_view(&search_.cells_[cell].shown, 1);
+        cell_ = search_.After(cell, completion.option, before_);
+        next_ = completion.next;
+    }
+
+    const Search& search_;
+    std::string_view separator_;
+    std::string_view piece_;
+    bool upper_ = false;
+    std::size_t pos_ = 0;
+    bool done_ = false;
+    std::size_t cell_ = 0;  // the state after the current piece
+    Before before_ = kAtStart;
+    std::uint32_t next_ = 0;
+};
+
+Search::Search(const Dictionary& dictionary, std::string_view text, const std::vector<Cell>& cells,
+               const std::vector<CellWord>& words, std::size_t limit)
+    : dictionary_(dictionary), text_(text), cells_(cells), words_(words), limit_(limit) {
+    const std::size_t n = cells_.size();
+    wordsFrom_.assign(n + 2, 0);
+    wordEndsAt_.assign(n + 1, false);
+    weights_.reserve(words_.size());
+    for (const CellWord& word : words_) {
+        ++wordsFrom_[word.first + 1];
+        wordEndsAt_[word.first + word.length] = true;
+        weights_.push_back(dictionary_.Weight(word.word));
+    }
+    for (std::size_t c = 1; c < wordsFrom_.size(); ++c) wordsFrom_[c] += wordsFrom_[c - 1];
+    best_.resize((n + 1) * kBeforeKinds);
+}
+
+std::string_view Search::Gap(std::size_t cell) const {
+    const std::size_t from = cell == 0 ? 0 : cells_[cell - 1].textPos + 1;
+    const std::size_t to = cell == cells_.size() ? text_.size() : cells_[cell].textPos;
+    return text_.substr(from, to - from);
+}
+
+std::string_view Search::Separator(std::size_t cell, Before before, std::uint32_t option) const {
+    const bool run = option == kRun;
+    if (before == kAtStart) return run ? Gap(0) : std::string_view();
+    if (before == kAfterRun && run) return Gap(cell);
+    return "-";
+}
+
+std::size_t Search::After(std::size_t cell, std::uint32_t option, Before& before) const {
+    if (option == kRun) {
+        before = kAfterRun;
+        return cell + 1;
+    }
+    before = kAfterWord;
+    return cell + words_[option].length;
+}
+
+Rank Search::Adds(Before before, std::uint32_t option) const {
+    if (option == kRun) return {0, before == kAfterRun ? 0 : 1, 0};
+    return {words_[option].length, 1, weights_[option]};
+}
+
+int Search::CompareTexts(std::size_t cell, Before before, const Completion& a,
+                         const Completion& b) const {
+    TextReader ra(*this, cell, before, a);
+    TextReader rb(*this, cell, before, b);
+    for (;;) {
+        const int ca = ra.Next();
+        const int cb = rb.Next();
+        if (ca != cb) return ca < cb ? -1 : 1;
+        if (ca < 0) return 0;
+    }
+}
+
+void Search::Fill(std::size_t cell, Before before) {
+    std::vector<Completion>& best = best_[State(cell, before)];
+    if (cell == cells_.size()) {
+        best.push_back({Rank{}, kEnd, 0});
+        return;
+    }
+    // Every choice here, each followed by the completions of the state it
+    // leads to (best first): a k-way merge takes the best `limit` of them.
+    struct Choice {
+        std::uint32_t option;
+        Rank adds;
+        const std::vector<Completion>* then;
+    };
+    std::vector<Choice> choices;
+    auto addChoice = [&](std::uint32_t option) {
+        Before next = kAtStart;
+        const std::size_t nextCell = After(cell, option, next);
+        const auto& then = best_[State(nextCell, next)];
+        if (!then.empty()) choices.push_back({option, Adds(before, option), &then});
+    };
+    addChoice(kRun);
+    for (std::uint32_t w = wordsFrom_[cell]; w < wordsFrom_[cell + 1]; ++w) addChoice(w);
+
+    auto candidate = [&](std::size_t choice, std::uint32_t index) {
+        const Choice& c = choices[choice];
+        return Completion{c.adds + (*c.then)[index].rank, c.option, index};
+    };
+    struct Head {
+        Completion completion;
+        std::size_t choice;
+    };
+    // The queue's top is the best head: "less" means ranking after.
+    auto after = [&](const Head& a, const Head& b) {
+        const int byRank = CompareRanks(a.completion.rank, b.completion.rank);
+        if (byRank != 0) return byRank > 0;
+        if (a.choice == b.choice) return a.completion.next > b.completion.next;
+        return CompareTexts(cell, before, a.completion, b.completion) > 0;
+    };
+    std::priority_queue<Head, std::vector<Head>, decltype(after)> heads(after);
+    for (std::size_t c = 0; c < choices.size(); ++c) heads.push({candidate(c, 0), c});
+    while (!heads.empty() && best.size() < limit_) {
+        const Head head = heads.top();
+        heads.pop();
+        best.push_back(head.completion);
+        const std::uint32_t next = head.completion.next + 1;
+        if (next < choices[head.choice].then->size())
+            heads.push({candidate(head.choice, next), head.choice});
+    }
+}
+
+std::vector<RankedPath> Search::Run() {
+    const std::size_t n = cells_.size();
+    for (std::size_t cell = n + 1; cell-- > 1;) {
+        if (wordEndsAt_[cell]) Fill(cell, kAfterWord);
+        Fill(cell, kAfterRun);
+    }
+    Fill(0, kAtStart);
+
+    std::vector<RankedPath> paths;
+    for (const Completion& first : best_[State(0, kAtStart)]) {
+        RankedPath path;
+        path.letters = static_cast<std::size_t>(first.rank.letters);
+        path.pieces = static_cast<std::size_t>(first.rank.pieces);
+        TextReader reader(*this, 0, kAtStart, first);
+        for (int c = reader.Next(); c >= 0; c = reader.Next())
+            path.text.push_back(static_cast<char>(c));
+        std::size_t cell = 0;
+        Before before = kAtStart;
+        for (Completion at = first; at.option != kEnd;) {
+            if (at.option != kRun) path.words.push_back(at.option);
+            cell = After(cell, at.option, before);
+            at = best_[State(cell, before)][at.next];
+        }
+        paths.push_back(std::move(path));
+    }
+    return paths;
+}
+
+}  // namespace
+
+std::vector<RankedPath> BestPaths(const Dictionary& dictionary, std::string_view text,
+                                  const std::vector<Cell>& cells,
+                                  const std::vector<CellWord>& words, std::size_t limit) {
+    if (cells.empty() || limit == 0) return {};
+    return Search(dictionary, text, cells, words, limit).Run();
+}
+
+}  // namespace tallamor

@@ -1,0 +1,77 @@
+#include "spellings.h"
+
+#include <stdexcept>
+
+#include "number_check.h"
+#include "ranked_paths.h"
+
+namespace tallamor {
+
+namespace {
+
+bool IsLetterDigit(char c) {
+    return c >= '2' && c <= '9';
+}
+
+// The words that may cover the digits from cell first on: never a 0 or a 1,
+// never shorter than minLength.
+void AddWordsFrom(const Dictionary& dictionary, std::string_view digits, std::size_t first,
+                  std::size_t minLength, std::vector<CellWord>& words) {
+    std::size_t end = first;
+    while (end < digits.size() && IsLetterDigit(digits[end])) ++end;
+    for (const auto& match : dictionary.WordsOnPrefixes(digits.substr(first, end - first))) {
+        if (match.length < minLength) continue;
+        for (Dictionary::WordId id = match.first; id < match.last; ++id) {
+            words.push_back(
+                {static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(match.length), id});
+        }
+    }
+}
+
+}  // namespace
+
+bool IsNorthAmerican(std::string_view digits) {
+    return digits.size() == 10 || (digits.size() == 11 && digits.front() == '1');
+}
+
+std::vector<Spelling> FindSpellings(const Dictionary& dictionary, std::string_view numberText,
+                                    const SpellingOptions& options) {
+    if (CheckNumberText(numberText) != NumberTextVerdict::Ok) {
+        throw std::invalid_argument("FindSpellings: not a number text");
+    }
+    std::vector<Cell> cells;
+    std::string digits;
+    for (std::size_t i = 0; i < numberText.size(); ++i) {
+        if (numberText[i] == '-') continue;
+        cells.push_back({i, numberText[i]});
+        digits.push_back(numberText[i]);
+    }
+    if (digits.size() > kMaxSpellingDigits || options.limit > kMaxSpellingLimit) {
+        throw std::invalid_argument("FindSpellings: too many digits or spellings");
+    }
+
+    // The country code 1 and the area code stay digits.
+    const std::size_t fixed = !options.whole && IsNorthAmerican(digits) ? digits.size() - 7 : 0;
+    std::vector<CellWord> words;
+    for (std::size_t first = fixed; first < digits.size(); ++first) {
+        AddWordsFrom(dictionary, digits, first, options.minLength, words);
+    }
+
+    std::vector<Spelling> spellings;
+    for (RankedPath& path : BestPaths(dictionary, numberText, cells, words, options.limit)) {
+        Spelling spelling;
+        spelling.text = std::move(path.text);
+        spelling.letters = path.letters;
+        spelling.pieces = path.pieces;
+        for (std::uint32_t index : path.words) {
+            const CellWord& w = words[index];
+            const std::size_t start = cells[w.first].textPos;
+            const std::size_t end = cells[w.first + w.length - 1].textPos + 1;
+            spelling.words.push_back({w.word, start, end - start});
+        }
+        spellings.push_back(std::move(spelling));
+    }
+    return spellings;
+}
+
+}  // namespace tallamor

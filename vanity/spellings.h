@@ -1,0 +1,51 @@
+#pragma once
+// Vanity spellings: the ways a number spells dictionary words, best first.
+//
+// Each letter digit (2 to 9) either lies in a dictionary word or stays a
+// digit; 0, 1 and dashes always stay. A word never spans a 0 or a 1, but it
+// does span an entered dash. A North American number (10 digits, or 11 that
+// begin with 1) keeps its leading 1 and area code as digits unless whole is
+// set. Ranking and display: ranked_paths.h.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dictionary.h"
+
+namespace tallamor {
+
+// Bounds of one search: its memory grows with digits x limit.
+inline constexpr std::size_t kMaxSpellingDigits = 1000;
+inline constexpr std::size_t kMaxSpellingLimit = 1000;
+
+struct SpellingOptions {
+    std::size_t limit = 20;
+    std::size_t minLength = 2;  // shorter words do not count
+    bool whole = false;         // words may cover a North American country and area code
+};
+
+struct SpelledWord {
+    Dictionary::WordId word;
+    std::size_t start;   // index of its first digit in the entered text
+    std::size_t length;  // characters of the entered text it spans, inner dashes included
+};
+
+struct Spelling {
+    std::string text;  // e.g. 1-800-FLOWERS
+    std::vector<SpelledWord> words;
+    std::size_t letters = 0;  // digits covered by words
+    std::size_t pieces = 0;   // words and digit runs
+};
+
+// True for 10 digits, or 11 that begin with 1.
+bool IsNorthAmerican(std::string_view digits);
+
+// The best spellings of numberText, best first. numberText must pass
+// CheckNumberText with at most kMaxSpellingDigits digits, and the limit be at
+// most kMaxSpellingLimit; otherwise std::invalid_argument.
+std::vector<Spelling> FindSpellings(const Dictionary& dictionary, std::string_view numberText,
+                                    const SpellingOptions& options);
+
+}  // namespace tallamor

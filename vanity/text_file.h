@@ -1,0 +1,27 @@
+#pragma once
+// Reading a word list whole, with the checks that keep a wrong file from
+// hanging or flooding the program: a cap on its size (a pipe that never ends)
+// and a refusal of anything holding a NUL byte (a binary file, /dev/zero).
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+
+namespace tallamor {
+
+enum class ReadStatus { Ok, CannotOpen, CannotRead, NotText, TooLarge };
+
+struct TextFile {
+    ReadStatus status = ReadStatus::Ok;
+    int error = 0;  // errno of CannotOpen and CannotRead
+    std::string text;
+};
+
+inline constexpr std::size_t kMaxWordFileBytes = std::size_t{256} << 20;
+
+TextFile ReadTextFile(const std::filesystem::path& path, std::size_t maxBytes = kMaxWordFileBytes);
+
+// What the user is told when a word list could not be used, naming the file.
+std::string WordListReadMessage(const std::filesystem::path& path, const TextFile& file);
+
+}  // namespace tallamor

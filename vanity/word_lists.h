@@ -1,0 +1,38 @@
+#pragma once
+// Where a Dictionary's words come from: Debian's scowl lists up to a level by
+// default, or one word list file instead; and the word counts that rank them.
+// Loading returns the dictionary or one line that says what is wrong.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "dictionary.h"
+
+namespace tallamor {
+
+inline constexpr const char* kScowlFolder = "/usr/share/dict/scowl";
+inline constexpr int kDefaultLevel = 50;
+inline constexpr int kMinLevel = 10;
+inline constexpr int kMaxLevel = 95;
+// The spoken-English word counts, installed with the program.
+inline constexpr const char* kWordCountsFile = "word-counts.txt";
+
+struct DictionaryLoad {
+    std::optional<Dictionary> dictionary;  // empty when error says why
+    std::string error;                     // one line naming the file, or the scowl package
+    std::string warning;                   // one line: ranking goes on without the counts
+};
+
+// The english-words.NN and american-words.NN lists of folder for every NN up
+// to maxLevel, each word keeping its level, ranked by the counts file (an
+// empty path when none was found). onlyIn: see Dictionary.
+DictionaryLoad LoadScowlDictionary(const std::filesystem::path& folder, int maxLevel,
+                                   const std::filesystem::path& countsFile, Keypad keypad,
+                                   std::string_view onlyIn = {});
+
+// Every word of one list; its words all rank alike.
+DictionaryLoad LoadListDictionary(const std::filesystem::path& file, Keypad keypad,
+                                  std::string_view onlyIn = {});
+
+}  // namespace tallamor
