@@ -24,7 +24,7 @@ class BenchDialog {
         fs::create_directories(folder_ / "config");
         setenv("XDG_CONFIG_HOME", (folder_ / "config").c_str(), 1);
         app_.SetNamesFromExecutable("/opt/tallamor/bin/tallamor");
-        std::ofstream(app_.m_pszProfileName)
+        std::ofstream(app_.m_profilePath)
             << "[Touch Tones]\nPlay=0\n[Results]\nUpper Case=0\nClear Number=0\n";
         SetModalUi(&ui);
         SetSoundPlayer(&sound_);

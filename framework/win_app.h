@@ -41,8 +41,8 @@ class CWinApp : public CCmdTarget {
     int Run(int argc, char** argv);
 
     std::string m_pszAppName;
-    std::filesystem::path m_pszProfileName;  // full path of the INI file
-    std::filesystem::path m_pszHelpFilePath;
+    std::filesystem::path m_profilePath;   // the INI file; empty when there is no config folder
+    std::filesystem::path m_helpFilePath;  // the help page; empty when none is installed
     CWnd* m_pMainWnd = nullptr;
 
   private:

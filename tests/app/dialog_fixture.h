@@ -128,7 +128,7 @@ class DialogTest : public ::testing::Test {
     // What the list view shows (after the handler published its changes).
     int ViewRows() const { return List()->model()->rowCount(); }
 
-    std::filesystem::path ProfilePath() const { return app_->m_pszProfileName; }
+    std::filesystem::path ProfilePath() const { return app_->m_profilePath; }
     void WriteProfile(const std::string& content) const {
         std::ofstream(ProfilePath(), std::ios::binary) << content;
     }
