@@ -10,7 +10,6 @@
 //
 // Usage: list_bench [ROUNDS]   (default 3)
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <algorithm>
 #include <clocale>
@@ -24,13 +23,11 @@
 #include <utility>
 #include <vector>
 
-
 #include "bench_dialog.h"
 #include "bench_support.h"
 #include "keypad_dlg.h"
 #include "keypad_engine.h"
 #include "modal_ui.h"
-#include "qt_controls.h"
 
 namespace {
 
@@ -58,14 +55,6 @@ class NoUi : public ModalUi {
 // The dialog with no one to answer: a box would mean a failed step.
 class OpenDialog {
   public:
-    // The store behind the dialog's list box.
-    const ListStore& Store() const {
-        auto* view = qobject_cast<QAbstractItemView*>(dialog_.Dialog().m_lstResults.GetSafeHwnd());
-        auto* model = view ? dynamic_cast<ListModel*>(view->model()) : nullptr;
-        if (model == nullptr) throw std::runtime_error("the list box has no list model");
-        return model->store();
-    }
-
     CKeypadDlg& Dialog() { return dialog_.Dialog(); }
 
   private:
@@ -127,7 +116,7 @@ SizeResult RunSize(OpenDialog& open, std::string_view number, double cli, int ro
         });
         if (list.GetCount() != count) throw std::runtime_error("AddString lost entries");
         if (round == 0) {
-            result.storeBytes = static_cast<double>(open.Store().MemoryUsed());
+            result.storeBytes = static_cast<double>(list.MemoryUsed());
             result.rssBytes = StatusBytes("VmRSS") - empty;
         }
         Measure(result.steps[1], [&] {

@@ -3,7 +3,7 @@
 #include <climits>
 #include <typeinfo>
 
-#include "qt_controls.h"
+#include "list_view.h"
 
 namespace {
 
@@ -83,4 +83,9 @@ int CListBox::InitStorage(int items, int) {
     if (store == nullptr || items < 0) return LB_ERR;
     store->Reserve(static_cast<std::size_t>(items));
     return GetCount() + items;
+}
+
+std::size_t CListBox::MemoryUsed() const {
+    const ListStore* store = Store();
+    return store ? store->MemoryUsed() : 0;
 }

@@ -2,6 +2,7 @@
 // CListBox: the sorted result list. Its entries live in a compact store of the
 // framework; the view is told of changes once per handler.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,9 @@ class CListBox : public CWnd {
     std::string_view GetTextView(int index) const;  // no copy; valid until the next change
     void ResetContent();                            // LB_RESETCONTENT
     int InitStorage(int items, int bytes);          // LB_INITSTORAGE: a capacity hint
+
+    // Bytes the entries take, for benchmarks.
+    std::size_t MemoryUsed() const;
 
   private:
     ListStore* Store() const;

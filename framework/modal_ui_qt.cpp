@@ -6,8 +6,8 @@
 #include <QMessageBox>
 #include <QUrl>
 
+#include "control_text.h"
 #include "modal_ui.h"
-#include "qt_controls.h"
 
 namespace {
 

@@ -6,10 +6,11 @@
 #include <cstdlib>
 
 #include "ascii_case.h"
+#include "control_text.h"
 #include "data_files.h"
+#include "list_view.h"
 #include "modal_ui.h"
 #include "profile_ini.h"
-#include "qt_controls.h"
 #include "testing_hooks.h"
 
 namespace fs = std::filesystem;
@@ -18,6 +19,7 @@ namespace {
 
 CWinApp* g_app = nullptr;
 bool g_failPlatformInit = false;
+StringTable g_stringTable = nullptr;
 
 // $XDG_CONFIG_HOME when it is an absolute path, else ~/.config.
 fs::path ConfigFolder() {
@@ -36,6 +38,25 @@ void SimulatePlatformInitFailure(bool fail) {
 
 CWinApp* AfxGetApp() {
     return g_app;
+}
+
+int AfxMessageBox(std::string_view text, UINT type) {
+    if ((type & MB_ICONMASK) == 0) type |= MB_ICONEXCLAMATION;
+    PublishListViews();
+    MessageBoxRequest request{std::string(text), g_app ? g_app->m_pszAppName : std::string(), type};
+    return GetModalUi().ShowMessageBox(request);
+}
+
+int AfxMessageBox(UINT stringId, UINT type) {
+    return AfxMessageBox(AfxLoadString(static_cast<int>(stringId)), type);
+}
+
+void AfxSetStringTable(StringTable table) {
+    g_stringTable = table;
+}
+
+std::string_view AfxLoadString(int id) {
+    return g_stringTable ? g_stringTable(id) : std::string_view();
 }
 
 BOOL AfxOleInit() {
