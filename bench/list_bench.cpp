@@ -16,18 +16,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include "bench_dialog.h"
 #include "bench_support.h"
+#include "dialog_session.h"
 #include "keypad_dlg.h"
 #include "keypad_engine.h"
-#include "modal_ui.h"
+#include "recording_ui.h"
 
 namespace {
 
@@ -41,25 +40,25 @@ constexpr double kStepToCliGoal = 10.0;
 constexpr double kBytesPerEntryGoal = 40.0;
 constexpr int kCliRuns = 3;
 
-// Nothing here should ask the user anything; a box would mean a failed step.
-class NoUi : public ModalUi {
-  public:
-    int ShowMessageBox(const MessageBoxRequest& request) override {
-        std::fprintf(stderr, "unexpected message box: %s\n", request.text.c_str());
-        return IDOK;
-    }
-    std::optional<std::string> AskSaveFileName(const SaveFileRequest&) override { return {}; }
-    bool OpenDocument(const std::string&) override { return false; }
-};
-
-// The dialog with no one to answer: a box would mean a failed step.
+// The dialog, lower case and without tones. Nothing here should ask the user
+// anything: a message box means a failed step.
 class OpenDialog {
   public:
-    CKeypadDlg& Dialog() { return dialog_.Dialog(); }
+    OpenDialog() {
+        session_.WriteOptions({.touchTones = false, .upperCase = false});
+        session_.Open();
+    }
+    CKeypadDlg& Dialog() { return *session_.Dialog(); }
+    void ThrowOnMessageBox() const {
+        if (!ui_.boxes.empty()) {
+            throw std::runtime_error("unexpected message box: " + ui_.boxes.front().text);
+        }
+    }
 
   private:
-    NoUi ui_;
-    BenchDialog dialog_{ui_};
+    RecordingUi ui_;
+    RecordingSound sound_;
+    DialogSession session_{ui_, sound_};
 };
 
 struct Step {
@@ -201,6 +200,7 @@ int main(int argc, char** argv) {
             std::printf("%s (%zu letter digits)...\n", std::string(number).c_str(), number.size());
             std::fflush(stdout);
             results.push_back(RunSize(open, number, cli, rounds));
+            open.ThrowOnMessageBox();
         }
         Print(results);
     } catch (const std::exception& error) {
