@@ -89,3 +89,7 @@ std::size_t CListBox::MemoryUsed() const {
     const ListStore* store = Store();
     return store ? store->MemoryUsed() : 0;
 }
+
+void CListBox::SetEntryDescriber(std::function<std::string(std::string_view entry)> describer) {
+    if (ListModel* model = ModelOf(widget_)) model->SetDescriber(std::move(describer));
+}

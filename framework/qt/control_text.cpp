@@ -7,6 +7,7 @@
 #include <QVariant>
 
 #include "number_edit.h"
+#include "value_field.h"
 
 namespace {
 
@@ -55,7 +56,9 @@ void SetControlText(QWidget* widget, std::string_view text) {
         return;
     }
     widget->setProperty(kRawText, q);
-    if (auto* button = qobject_cast<QPushButton*>(widget)) {
+    if (auto* field = dynamic_cast<ValueField*>(widget)) {
+        field->SetValue(q);
+    } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
         button->setText(button->property(kMultiLine).toBool() ? KeyCaption(text) : q);
     } else if (auto* box = qobject_cast<QGroupBox*>(widget)) {
         box->setTitle(q);

@@ -7,11 +7,14 @@
 #include <QLabel>
 #include <vector>
 
+#include "accessibility.h"
+#include "control_names.h"
 #include "control_text.h"
 #include "dialog_button.h"
 #include "dialog_template.h"
 #include "list_view.h"
 #include "number_edit.h"
+#include "value_field.h"
 
 DialogWindow::DialogWindow(const DialogTemplate& dialogTemplate, Handlers handlers)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -24,6 +27,7 @@ DialogWindow::DialogWindow(const DialogTemplate& dialogTemplate, Handlers handle
     QFont font = QApplication::font();
     font.setPointSize(dialogTemplate.fontPointSize);
     setFont(font);
+    InstallAccessibleFactory();
     CreateControls(dialogTemplate);
 }
 
@@ -38,6 +42,7 @@ void DialogWindow::CreateControls(const DialogTemplate& t) {
     const auto px = [&](int units, int base, int div) { return (units * base + div / 2) / div; };
     setFixedSize(px(t.cx, baseX, 4), px(t.cy, baseY, 8));
 
+    std::vector<QWidget*> widgets;
     std::vector<QWidget*> groupBoxes;
     for (const ControlTemplate& c : t.controls) {
         QWidget* widget = nullptr;
@@ -59,7 +64,8 @@ void DialogWindow::CreateControls(const DialogTemplate& t) {
                 break;
             }
             case ControlKind::Static: {
-                auto* label = new QLabel(this);
+                // A static with an id shows what the program sets: a value.
+                auto* label = c.id != -1 ? new ValueField(this) : new QLabel(this);
                 label->setTextFormat(Qt::PlainText);  // user text is never markup
                 if (c.style & SS_SUNKEN) label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
                 label->setAlignment(((c.style & SS_CENTER) ? Qt::AlignHCenter : Qt::AlignLeft) |
@@ -93,10 +99,19 @@ void DialogWindow::CreateControls(const DialogTemplate& t) {
         widget->setObjectName(c.idName.empty() ? QString() : ToQString(c.idName));
         widget->setFocusPolicy((c.style & WS_TABSTOP) ? Qt::StrongFocus : Qt::NoFocus);
         SetControlText(widget, c.text);
-        widget->setAccessibleName(c.text.empty() ? ToQString(c.idName)
-                                                 : ToQString(c.text).remove('&').simplified());
         widget->setGeometry(px(c.x, baseX, 4), px(c.y, baseY, 8), px(c.cx, baseX, 4),
                             px(c.cy, baseY, 8));
+        widgets.push_back(widget);
+    }
+    // Names for screen readers; a label names its control as its buddy too.
+    const std::vector<ControlName> names = ControlNames(t);
+    for (std::size_t i = 0; i < widgets.size(); ++i) {
+        widgets[i]->setAccessibleName(ToQString(names[i].name));
+        if (names[i].label == -1) continue;
+        if (auto* label =
+                qobject_cast<QLabel*>(widgets[static_cast<std::size_t>(names[i].label)])) {
+            label->setBuddy(widgets[i]);
+        }
     }
     // Frames stay behind the controls they surround.
     for (QWidget* box : groupBoxes) box->lower();

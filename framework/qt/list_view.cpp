@@ -1,5 +1,6 @@
 #include "list_view.h"
 
+#include <QAccessibleEvent>
 #include <QApplication>
 #include <QPainter>
 #include <QScrollBar>
@@ -180,6 +181,38 @@ void ListView::updateGeometries() {
 
 void ListView::scrollContentsBy(int, int) {
     viewport()->update();
+}
+
+void ListView::Tell(QAccessible::Event type, int row) {
+    if (!QAccessible::isActive() || row < 0) return;
+    QAccessibleEvent event(this, type);
+    event.setChild(row);
+    QAccessible::updateAccessibility(&event);
+}
+
+void ListView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QAbstractItemView::currentChanged(current, previous);
+    if (current.isValid() && hasFocus()) Tell(QAccessible::Focus, current.row());
+}
+
+void ListView::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
+    QAbstractItemView::selectionChanged(selected, deselected);
+    // One entry at most is selected: the first range says which.
+    if (!deselected.isEmpty()) Tell(QAccessible::SelectionRemove, deselected.first().top());
+    if (!selected.isEmpty()) Tell(QAccessible::SelectionAdd, selected.first().top());
+}
+
+void ListView::focusInEvent(QFocusEvent* event) {
+    QAbstractItemView::focusInEvent(event);
+    // After the list's own focus event, which Qt sends once this returns:
+    // the screen reader goes on to the current entry.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (hasFocus() && currentIndex().isValid())
+                Tell(QAccessible::Focus, currentIndex().row());
+        },
+        Qt::QueuedConnection);
 }
 
 void PublishListViews(QWidget* window) {

@@ -9,6 +9,7 @@
 
 #include <QAbstractItemView>
 #include <QAbstractListModel>
+#include <QAccessible>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -75,9 +76,16 @@ class ListView final : public QAbstractItemView {
     void updateGeometries() override;
     void scrollContentsBy(int dx, int dy) override;
     void changeEvent(QEvent* event) override;
+    // Screen readers follow the current row and the selection.
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void selectionChanged(const QItemSelection& selected,
+                          const QItemSelection& deselected) override;
+    void focusInEvent(QFocusEvent* event) override;
 
   private:
     int RowHeight() const;
+    // Tells a screen reader, if one listens, of an event about row.
+    void Tell(QAccessible::Event type, int row);
 
     ListModel* model_;  // a child of the view
     int rowHeight_ = 0;
