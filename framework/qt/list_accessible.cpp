@@ -27,10 +27,12 @@ int ListAccessible::childCount() const {
 QAccessibleInterface* ListAccessible::child(int index) const {
     if (index < 0 || index >= childCount()) return nullptr;
     if (const auto found = rows_.find(index); found != rows_.end()) {
-        // Recently asked for: it goes last in line to be forgotten.
         made_.erase(std::find(made_.begin(), made_.end(), index));
-        made_.push_back(index);
-        return QAccessible::accessibleInterface(found->second);
+        if (QAccessibleInterface* row = QAccessible::accessibleInterface(found->second)) {
+            made_.push_back(index);  // recently asked for: last in line to be forgotten
+            return row;
+        }
+        rows_.erase(found);
     }
     while (made_.size() >= kMaxRowObjects) {
         const auto oldest = rows_.find(made_.front());

@@ -65,21 +65,23 @@ def dump(acc, depth=0):
             dump(child, depth + 1)
 
 
-def entries_focused_by_down_keys(presses):
+def entries_focused_by_down_keys(presses, timeout=20):
     """The names of the list entries that took the focus while Down was pressed."""
     focused = []
 
     def on_focus(event):
         if event.source.getRoleName() == "list item" and event.detail1 == 1:
             focused.append(event.source.name)
+            if len(focused) == presses:
+                GLib.timeout_add(300, pyatspi.Registry.stop)  # any late ones too
 
     def press():
         subprocess.run(["xdotool", "key", "--delay", "150"] + ["Down"] * presses, check=True)
-        GLib.timeout_add(1000, pyatspi.Registry.stop)
         return False
 
     pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
     GLib.timeout_add(500, press)
+    GLib.timeout_add(timeout * 1000, pyatspi.Registry.stop)
     pyatspi.Registry.start()
     pyatspi.Registry.deregisterEventListener(on_focus, "object:state-changed:focused")
     return focused
