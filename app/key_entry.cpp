@@ -5,31 +5,7 @@
 
 #include "keypad_dlg.h"
 #include "text_positions.h"
-
-namespace {
-
-// The wave file of a digit's keypad column; nullptr for anything else.
-const char* ToneFor(char last) {
-    switch (last) {
-        case '1':
-        case '4':
-        case '7':
-            return "phone1.wav";
-        case '2':
-        case '5':
-        case '8':
-        case '0':
-            return "phone2.wav";
-        case '3':
-        case '6':
-        case '9':
-            return "phone3.wav";
-        default:
-            return nullptr;
-    }
-}
-
-}  // namespace
+#include "tone_choice.h"
 
 void CKeypadDlg::AppendKey(std::string_view key) {
     const std::string text = m_edtNumber.GetWindowText();
@@ -58,7 +34,5 @@ void CKeypadDlg::OnDel() {
 void CKeypadDlg::OnChangeNumber() {
     UpdateData(TRUE);
     if (!m_bTouchTones) return;
-    const std::string text = m_edtNumber.GetWindowText();
-    if (text.empty()) return;
-    if (const char* tone = ToneFor(text.back())) sndPlaySound(tone, SND_ASYNC);
+    if (const char* tone = ToneForEntry(m_edtNumber.GetWindowText())) sndPlaySound(tone, SND_ASYNC);
 }

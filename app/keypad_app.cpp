@@ -5,6 +5,7 @@
 #include "keypad_dlg.h"
 #include "message_map.h"
 #include "resource_ids.h"
+#include "string_table.h"
 
 namespace {
 
@@ -13,6 +14,10 @@ constexpr std::array<MessageMapEntry<CWinApp>, 1> kAppMessageMap = {{
 }};
 
 }  // namespace
+
+CKeypadApp::CKeypadApp() {
+    AfxSetStringTable(&LoadStringResource);
+}
 
 bool CKeypadApp::OnCmdMsg(UINT message, UINT code, int id) {
     return DispatchMessageMap<CWinApp>(*this, kAppMessageMap, message, code, id);

@@ -6,7 +6,7 @@
 
 class CKeypadApp : public CWinApp {
   public:
-    CKeypadApp() = default;
+    CKeypadApp();  // registers the string table
     ~CKeypadApp() override = default;
 
     BOOL InitInstance() override;

@@ -19,20 +19,18 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
-#include <deque>
 #include <filesystem>
 #include <iterator>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "bench_dialog.h"
 #include "bench_support.h"
+#include "dialog_session.h"
 #include "keypad_dlg.h"
 #include "keypad_engine.h"
-#include "modal_ui.h"
+#include "recording_ui.h"
 
 namespace {
 
@@ -46,26 +44,6 @@ constexpr std::string_view kPeakNumber = "234567892345678";
 constexpr double kWordsToCliGoal = 10.0;
 constexpr double kPeakGoalBytes = 1.5e9;
 constexpr int kCliRuns = 3;
-
-// Answers the save dialog with the queued paths; records message boxes,
-// since any box here means a step failed.
-class BenchUi : public ModalUi {
-  public:
-    int ShowMessageBox(const MessageBoxRequest& request) override {
-        boxes.push_back(request.text);
-        return IDOK;
-    }
-    std::optional<std::string> AskSaveFileName(const SaveFileRequest&) override {
-        if (saveAnswers.empty()) return std::nullopt;
-        std::string answer = saveAnswers.front();
-        saveAnswers.pop_front();
-        return answer;
-    }
-    bool OpenDocument(const std::string&) override { return false; }
-
-    std::vector<std::string> boxes;
-    std::deque<std::string> saveAnswers;
-};
 
 // Counts the paints of a widget.
 class PaintCounter : public QObject {
@@ -87,11 +65,14 @@ struct Step {
     double peak = 0;        // VmHWM, the process's peak resident size, worst round
 };
 
-// The dialog answering saves with files in its temporary folder, and its list.
+// The dialog, lower case and without tones, answering saves with files in its
+// temporary folder, and its list. Any message box means a step failed.
 class Bench {
   public:
     Bench() {
-        if (!QTest::qWaitForWindowExposed(dialog_.Dialog().GetSafeHwnd())) {
+        session_.WriteOptions({.touchTones = false, .upperCase = false});
+        session_.Open();
+        if (!QTest::qWaitForWindowExposed(Dialog().GetSafeHwnd())) {
             throw std::runtime_error("the dialog was never shown");
         }
         list_ = Control<QAbstractItemView>("IDC_RESULTS");
@@ -100,7 +81,7 @@ class Bench {
 
     // Words on number; the list is shown when it returns.
     void Words(std::string_view number) {
-        dialog_.Dialog().m_edtNumber.SetWindowText(number);
+        Dialog().m_edtNumber.SetWindowText(number);
         Click("IDC_WORDS");
     }
     // Clicks a button, then lets Qt lay out and paint the list once.
@@ -114,27 +95,27 @@ class Bench {
     bool UpperCase() const { return Control<QPushButton>("IDC_UPPERCASE")->isChecked(); }
     // Answers the next save dialog with a file that does not exist yet.
     fs::path AnswerSaveWithNewFile() {
-        const fs::path path = dialog_.Folder() / "words.txt";
+        const fs::path path = session_.Folder() / "words.txt";
         ui_.saveAnswers.push_back(path.string());
         return path;
     }
 
     int Rows() const { return list_->model()->rowCount(); }
-    std::string FirstEntry() const {
-        return std::string(dialog_.Dialog().m_lstResults.GetTextView(0));
-    }
-    const std::vector<std::string>& Boxes() const { return ui_.boxes; }
+    std::string FirstEntry() const { return std::string(Dialog().m_lstResults.GetTextView(0)); }
+    const std::vector<MessageBoxRequest>& Boxes() const { return ui_.boxes; }
 
   private:
+    CKeypadDlg& Dialog() const { return *session_.Dialog(); }
     template <class W>
     W* Control(const char* idName) const {
-        W* w = dialog_.Dialog().GetSafeHwnd()->findChild<W*>(idName);
+        W* w = Dialog().GetSafeHwnd()->findChild<W*>(idName);
         if (w == nullptr) throw std::runtime_error(std::string("no control ") + idName);
         return w;
     }
 
-    BenchUi ui_;
-    BenchDialog dialog_{ui_};
+    RecordingUi ui_;
+    RecordingSound sound_;
+    DialogSession session_{ui_, sound_};
     QAbstractItemView* list_ = nullptr;
     PaintCounter paints_;
 };
@@ -157,7 +138,7 @@ std::size_t WordCountOf(std::string_view number) {
 
 void Check(bool ok, const std::string& what, const Bench& bench) {
     if (!bench.Boxes().empty()) {
-        throw std::runtime_error(what + ": message box \"" + bench.Boxes().back() + "\"");
+        throw std::runtime_error(what + ": message box \"" + bench.Boxes().back().text + "\"");
     }
     if (!ok) throw std::runtime_error(what + " went wrong");
 }

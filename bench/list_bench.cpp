@@ -10,26 +10,23 @@
 //
 // Usage: list_bench [ROUNDS]   (default 3)
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <algorithm>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include "bench_dialog.h"
 #include "bench_support.h"
+#include "dialog_session.h"
 #include "keypad_dlg.h"
 #include "keypad_engine.h"
-#include "modal_ui.h"
-#include "qt_controls.h"
+#include "recording_ui.h"
 
 namespace {
 
@@ -43,33 +40,25 @@ constexpr double kStepToCliGoal = 10.0;
 constexpr double kBytesPerEntryGoal = 40.0;
 constexpr int kCliRuns = 3;
 
-// Nothing here should ask the user anything; a box would mean a failed step.
-class NoUi : public ModalUi {
-  public:
-    int ShowMessageBox(const MessageBoxRequest& request) override {
-        std::fprintf(stderr, "unexpected message box: %s\n", request.text.c_str());
-        return IDOK;
-    }
-    std::optional<std::string> AskSaveFileName(const SaveFileRequest&) override { return {}; }
-    bool OpenDocument(const std::string&) override { return false; }
-};
-
-// The dialog with no one to answer: a box would mean a failed step.
+// The dialog, lower case and without tones. Nothing here should ask the user
+// anything: a message box means a failed step.
 class OpenDialog {
   public:
-    // The store behind the dialog's list box.
-    const ListStore& Store() const {
-        auto* view = qobject_cast<QAbstractItemView*>(dialog_.Dialog().m_lstResults.GetSafeHwnd());
-        auto* model = view ? dynamic_cast<ListModel*>(view->model()) : nullptr;
-        if (model == nullptr) throw std::runtime_error("the list box has no list model");
-        return model->store();
+    OpenDialog() {
+        session_.WriteOptions({.touchTones = false, .upperCase = false});
+        session_.Open();
+    }
+    CKeypadDlg& Dialog() { return *session_.Dialog(); }
+    void ThrowOnMessageBox() const {
+        if (!ui_.boxes.empty()) {
+            throw std::runtime_error("unexpected message box: " + ui_.boxes.front().text);
+        }
     }
 
-    CKeypadDlg& Dialog() { return dialog_.Dialog(); }
-
   private:
-    NoUi ui_;
-    BenchDialog dialog_{ui_};
+    RecordingUi ui_;
+    RecordingSound sound_;
+    DialogSession session_{ui_, sound_};
 };
 
 struct Step {
@@ -126,7 +115,7 @@ SizeResult RunSize(OpenDialog& open, std::string_view number, double cli, int ro
         });
         if (list.GetCount() != count) throw std::runtime_error("AddString lost entries");
         if (round == 0) {
-            result.storeBytes = static_cast<double>(open.Store().MemoryUsed());
+            result.storeBytes = static_cast<double>(list.MemoryUsed());
             result.rssBytes = StatusBytes("VmRSS") - empty;
         }
         Measure(result.steps[1], [&] {
@@ -211,6 +200,7 @@ int main(int argc, char** argv) {
             std::printf("%s (%zu letter digits)...\n", std::string(number).c_str(), number.size());
             std::fflush(stdout);
             results.push_back(RunSize(open, number, cli, rounds));
+            open.ThrowOnMessageBox();
         }
         Print(results);
     } catch (const std::exception& error) {

@@ -1,11 +1,16 @@
 #pragma once
 // The framework: our own small dialog-application layer over Qt.
-//   CWinApp     the application: names, profile, help, start-up
-//   CWnd        a window or control; data exchange; message boxes
+//   CCmdTarget  message-map targets and the wait cursor
+//   CWinApp     the application: names, profile, help, start-up, its message box
+//   CWnd        a window or control; message boxes
 //   CDialog     a modal dialog built from a template, with its message map
-//   CEdit, CListBox, CFileDialog, data exchange routines, wait cursor
+//   data exchange (UpdateData, DDX_*), CEdit, CListBox, CFileDialog, painting
+//
+// Each piece uses only those above it in this list; all of them use the Qt
+// widgets in qt/ (private to the framework), which know none of them.
 
 #include "cfiledialog.h"
+#include "cmd_target.h"
 #include "data_exchange.h"
 #include "dialog.h"
 #include "edit.h"

@@ -7,9 +7,13 @@
 #include <QAbstractButton>
 
 #include "dialog.h"
+#include "win_app.h"
 #include "wnd.h"
 
 namespace {
+
+// Thrown by Fail, caught by UpdateData.
+struct ExchangeStopped {};
 
 CWnd* Control(CDataExchange* pDX, int id) {
     CDialog* dialog = pDX->m_pDlgWnd->OwnerDialog();
@@ -30,6 +34,20 @@ bool ParseInt(const std::string& text, int& value) {
 }
 
 }  // namespace
+
+void CDataExchange::Fail() {
+    throw ExchangeStopped{};
+}
+
+BOOL CWnd::UpdateData(BOOL saveAndValidate) {
+    CDataExchange dx(this, saveAndValidate);
+    try {
+        DoDataExchange(&dx);
+    } catch (const ExchangeStopped&) {
+        return FALSE;
+    }
+    return TRUE;
+}
 
 void DDX_Control(CDataExchange* pDX, int id, CWnd& control) {
     if (control.GetSafeHwnd() != nullptr) return;

@@ -3,11 +3,10 @@
 #include <QWidget>
 #include <new>
 
+#include "dialog_window.h"
+#include "list_view.h"
 #include "own_caption.h"
-#include "qt_controls.h"
 #include "win_app.h"
-
-int WaitCursorDepth();
 
 CDialog::CDialog(const DialogTemplate& dialogTemplate, CWnd*) : template_(dialogTemplate) {}
 
@@ -21,7 +20,9 @@ int CDialog::DoModal() {
 }
 
 BOOL CDialog::Create() {
-    window_ = std::make_unique<DialogWindow>(*this, template_);
+    window_ = std::make_unique<DialogWindow>(
+        template_, DialogWindow::Handlers{[this](int id, UINT code) { SendCommand(id, code); },
+                                          [this] { OnCancel(); }, [this] { SendPaint(); }});
     Attach(window_.get());
     items_.clear();
     for (const ControlTemplate& c : template_.controls) {
@@ -125,6 +126,5 @@ void CDialog::RunHandler(const std::function<void()>& fn) {
 }
 
 void CDialog::PublishViews() {
-    if (!window_) return;
-    for (auto* view : window_->findChildren<ListView*>()) view->Publish();
+    if (window_) PublishListViews(window_.get());
 }

@@ -50,7 +50,6 @@ class CDialog : public CWnd {
     void TrackAttached(CWnd& control);
 
   private:
-    friend class DialogWindow;
     void DefaultCommand(int id, UINT code);
 
     const DialogTemplate& template_;

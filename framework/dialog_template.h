@@ -19,6 +19,13 @@ struct ControlTemplate {
     DWORD exStyle;
 };
 
+// What a screen reader calls a control whose own text or label would read
+// badly ("--") or that has neither (an entry field without a label).
+struct AccessibleName {
+    int id;
+    std::string_view name;
+};
+
 struct DialogTemplate {
     int id;
     std::string_view caption;
@@ -28,4 +35,5 @@ struct DialogTemplate {
     std::string_view fontName;
     int fontPointSize;
     std::span<const ControlTemplate> controls;
+    std::span<const AccessibleName> accessibleNames = {};
 };

@@ -3,7 +3,7 @@
 #include <climits>
 #include <typeinfo>
 
-#include "qt_controls.h"
+#include "list_view.h"
 
 namespace {
 
@@ -83,4 +83,13 @@ int CListBox::InitStorage(int items, int) {
     if (store == nullptr || items < 0) return LB_ERR;
     store->Reserve(static_cast<std::size_t>(items));
     return GetCount() + items;
+}
+
+std::size_t CListBox::MemoryUsed() const {
+    const ListStore* store = Store();
+    return store ? store->MemoryUsed() : 0;
+}
+
+void CListBox::SetEntryDescriber(std::function<std::string(std::string_view entry)> describer) {
+    if (ListModel* model = ModelOf(widget_)) model->SetDescriber(std::move(describer));
 }

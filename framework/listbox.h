@@ -2,6 +2,8 @@
 // CListBox: the sorted result list. Its entries live in a compact store of the
 // framework; the view is told of changes once per handler.
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +23,13 @@ class CListBox : public CWnd {
     std::string_view GetTextView(int index) const;  // no copy; valid until the next change
     void ResetContent();                            // LB_RESETCONTENT
     int InitStorage(int items, int bytes);          // LB_INITSTORAGE: a capacity hint
+
+    // What a screen reader reads as an entry's description, such as the words
+    // found in it; none unless set. Set it once the control is attached.
+    void SetEntryDescriber(std::function<std::string(std::string_view entry)> describer);
+
+    // Bytes the entries take, for benchmarks.
+    std::size_t MemoryUsed() const;
 
   private:
     ListStore* Store() const;

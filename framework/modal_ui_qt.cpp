@@ -6,9 +6,9 @@
 #include <QMessageBox>
 #include <QUrl>
 
+#include "control_text.h"
 #include "modal_ui.h"
 #include "own_caption.h"
-#include "qt_controls.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include "profile_ini.h"
 
 #include <algorithm>
-#include <cctype>
 #include <climits>
 #include <fstream>
 #include <sstream>
 #include <system_error>
 #include <vector>
 
+#include "ascii_case.h"
 #include "atomic_file.h"
 
 namespace fs = std::filesystem;
@@ -21,13 +21,6 @@ std::string_view Trim(std::string_view s) {
     while (!s.empty() && blank(s.front())) s.remove_prefix(1);
     while (!s.empty() && blank(s.back())) s.remove_suffix(1);
     return s;
-}
-
-bool SameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
 }
 
 struct Line {
@@ -74,7 +67,7 @@ struct SectionSpan {
 std::optional<SectionSpan> FindSection(const std::vector<Line>& lines, std::string_view section) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const auto name = SectionName(lines[i].content);
-        if (!name || !SameName(*name, section)) continue;
+        if (!name || !tallamor::EqualsIgnoringAsciiCase(*name, section)) continue;
         std::size_t j = i + 1;
         while (j < lines.size() && !SectionName(lines[j].content)) ++j;
         return SectionSpan{i + 1, j};
@@ -91,7 +84,7 @@ std::optional<std::string> IniRead(std::string_view text, std::string_view secti
     if (!span) return std::nullopt;
     for (std::size_t i = span->first; i < span->last; ++i) {
         const auto name = EntryName(lines[i].content);
-        if (name && SameName(*name, entry)) {
+        if (name && tallamor::EqualsIgnoringAsciiCase(*name, entry)) {
             const std::string_view line = lines[i].content;
             return std::string(Trim(line.substr(line.find('=') + 1)));
         }
@@ -118,7 +111,7 @@ std::string IniWrite(std::string_view text, std::string_view section, std::strin
     }
     for (std::size_t i = span->first; i < span->last; ++i) {
         const auto name = EntryName(lines[i].content);
-        if (name && SameName(*name, entry)) {
+        if (name && tallamor::EqualsIgnoringAsciiCase(*name, entry)) {
             const bool keepCr = !lines[i].content.empty() && lines[i].content.back() == '\r';
             result.replace(lines[i].begin, lines[i].end - lines[i].begin,
                            newLine + (keepCr ? "\r" : ""));

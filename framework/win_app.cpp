@@ -3,16 +3,16 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
-#include <algorithm>
-#include <cctype>
 #include <cstdlib>
 
+#include "ascii_case.h"
+#include "control_text.h"
 #include "data_files.h"
+#include "list_view.h"
 #include "modal_ui.h"
 #include "own_caption.h"
 #include "platform_start.h"
 #include "profile_ini.h"
-#include "qt_controls.h"
 #include "testing_hooks.h"
 
 namespace fs = std::filesystem;
@@ -21,6 +21,7 @@ namespace {
 
 CWinApp* g_app = nullptr;
 bool g_failPlatformInit = false;
+StringTable g_stringTable = nullptr;
 
 // $XDG_CONFIG_HOME when it is an absolute path, else ~/.config.
 fs::path ConfigFolder() {
@@ -31,17 +32,10 @@ fs::path ConfigFolder() {
     return {};
 }
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
 // "-name" or "/name", in any case.
 bool IsSwitch(std::string_view arg, std::string_view name) {
     return arg.size() > 1 && (arg[0] == '-' || arg[0] == '/') &&
-           EqualsIgnoringCase(arg.substr(1), name);
+           tallamor::EqualsIgnoringAsciiCase(arg.substr(1), name);
 }
 
 }  // namespace
@@ -52,6 +46,25 @@ void SimulatePlatformInitFailure(bool fail) {
 
 CWinApp* AfxGetApp() {
     return g_app;
+}
+
+int AfxMessageBox(std::string_view text, UINT type) {
+    if ((type & MB_ICONMASK) == 0) type |= MB_ICONEXCLAMATION;
+    PublishListViews();
+    MessageBoxRequest request{std::string(text), g_app ? g_app->m_pszAppName : std::string(), type};
+    return GetModalUi().ShowMessageBox(request);
+}
+
+int AfxMessageBox(UINT stringId, UINT type) {
+    return AfxMessageBox(AfxLoadString(static_cast<int>(stringId)), type);
+}
+
+void AfxSetStringTable(StringTable table) {
+    g_stringTable = table;
+}
+
+std::string_view AfxLoadString(int id) {
+    return g_stringTable ? g_stringTable(id) : std::string_view();
 }
 
 BOOL AfxOleInit() {
@@ -72,8 +85,8 @@ CWinApp::~CWinApp() {
 void CWinApp::SetNamesFromExecutable(const fs::path& executable) {
     m_pszAppName = executable.stem().string();
     const fs::path config = ConfigFolder();
-    m_pszProfileName = config.empty() ? fs::path() : config / (m_pszAppName + ".INI");
-    m_pszHelpFilePath = FindDataFile(m_pszAppName + ".html");
+    m_profilePath = config.empty() ? fs::path() : config / (m_pszAppName + ".INI");
+    m_helpFilePath = FindDataFile(m_pszAppName + ".html");
 }
 
 bool CWinApp::OnCmdMsg(UINT message, UINT code, int id) {
@@ -85,31 +98,31 @@ bool CWinApp::OnCmdMsg(UINT message, UINT code, int id) {
 }
 
 void CWinApp::OnHelp() {
-    if (m_pszHelpFilePath.empty()) m_pszHelpFilePath = FindDataFile(m_pszAppName + ".html");
-    if (m_pszHelpFilePath.empty()) {
+    if (m_helpFilePath.empty()) m_helpFilePath = FindDataFile(m_pszAppName + ".html");
+    if (m_helpFilePath.empty()) {
         AfxMessageBox("No help is installed for " + m_pszAppName + ".");
-    } else if (!GetModalUi().OpenDocument(m_pszHelpFilePath.string())) {
-        AfxMessageBox("The help page " + m_pszHelpFilePath.string() + " could not be opened.");
+    } else if (!GetModalUi().OpenDocument(m_helpFilePath.string())) {
+        AfxMessageBox("The help page " + m_helpFilePath.string() + " could not be opened.");
     }
 }
 
 int CWinApp::GetProfileInt(std::string_view section, std::string_view entry, int defaultValue) {
-    if (m_pszProfileName.empty()) return defaultValue;
-    const auto content = ReadProfileFile(m_pszProfileName);
+    if (m_profilePath.empty()) return defaultValue;
+    const auto content = ReadProfileFile(m_profilePath);
     if (!content) return defaultValue;
     const auto value = IniRead(*content, section, entry);
     return value ? ParseLeadingInt(*value) : defaultValue;
 }
 
 BOOL CWinApp::WriteProfileInt(std::string_view section, std::string_view entry, int value) {
-    if (m_pszProfileName.empty()) return FALSE;
+    if (m_profilePath.empty()) return FALSE;
     std::error_code ec;
-    auto content = ReadProfileFile(m_pszProfileName);
+    auto content = ReadProfileFile(m_profilePath);
     // A profile that exists but cannot be read is left alone rather than replaced.
-    if (!content && fs::exists(m_pszProfileName, ec)) return FALSE;
+    if (!content && fs::exists(m_profilePath, ec)) return FALSE;
     const std::string updated =
         IniWrite(content.value_or(std::string()), section, entry, std::to_string(value));
-    return WriteProfileFile(m_pszProfileName, updated) ? TRUE : FALSE;
+    return WriteProfileFile(m_profilePath, updated) ? TRUE : FALSE;
 }
 
 BOOL CWinApp::TakeSwitch(std::string_view name) {

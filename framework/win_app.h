@@ -2,6 +2,7 @@
 // CWinApp: the one application object. Start-up takes the application name
 // from the executable, creates the platform application and calls
 // InitInstance; the profile is an INI file named after the application.
+// The application's message box and string table live here too.
 
 #include <filesystem>
 #include <memory>
@@ -9,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "wnd.h"
+#include "cmd_target.h"
 
-class QApplication;
+class CWnd;
 
 class CWinApp : public CCmdTarget {
   public:
@@ -45,8 +46,8 @@ class CWinApp : public CCmdTarget {
     virtual std::string NoGraphicalSessionHint() const { return {}; }
 
     std::string m_pszAppName;
-    std::filesystem::path m_pszProfileName;  // full path of the INI file
-    std::filesystem::path m_pszHelpFilePath;
+    std::filesystem::path m_profilePath;   // the INI file; empty when there is no config folder
+    std::filesystem::path m_helpFilePath;  // the help page; empty when none is installed
     CWnd* m_pMainWnd = nullptr;
 
   private:
@@ -55,6 +56,18 @@ class CWinApp : public CCmdTarget {
 };
 
 CWinApp* AfxGetApp();
+
+// A modal box captioned with the application's name, with the exclamation
+// icon unless type names another.
+int AfxMessageBox(std::string_view text, UINT type = MB_OK);
+// The same with a string of the application's string table.
+int AfxMessageBox(UINT stringId, UINT type = MB_OK);
+
+// The application's string table: the text of a string id, or empty. The
+// application registers it at start-up; the framework has none of its own.
+using StringTable = std::string_view (*)(int id);
+void AfxSetStringTable(StringTable table);
+std::string_view AfxLoadString(int id);
 
 // Initialises the platform's services for the process; FALSE on failure.
 BOOL AfxOleInit();

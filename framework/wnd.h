@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "win_types.h"
+#include "cmd_target.h"
 
 class QWidget;
 class CDataExchange;
@@ -13,17 +13,6 @@ class CDialog;
 
 struct CRect {
     int left = 0, top = 0, right = 0, bottom = 0;
-};
-
-class CCmdTarget {
-  public:
-    virtual ~CCmdTarget() = default;
-    // Runs the handler that the target's message map names; false when none.
-    virtual bool OnCmdMsg(UINT message, UINT code, int id);
-
-    // The hourglass for the length of a long handler; nested calls count.
-    void BeginWaitCursor();
-    void EndWaitCursor();
 };
 
 class CWnd : public CCmdTarget {
@@ -43,11 +32,12 @@ class CWnd : public CCmdTarget {
     void SetWindowText(std::string_view text);
 
     // TRUE: controls to fields; FALSE: fields to controls. FALSE when a field
-    // failed validation (the user was told why).
+    // failed validation (the user was told why). Defined with the exchange
+    // routines, in data_exchange.cpp.
     BOOL UpdateData(BOOL saveAndValidate = TRUE);
     virtual void DoDataExchange(CDataExchange* pDX);
 
-    // A modal box owned by this window.
+    // A modal box owned by this window; no caption: the application's name.
     int MessageBox(std::string_view text, std::string_view caption = {}, UINT type = MB_OK);
 
     // Queues a message; only WM_CLOSE is supported.
@@ -62,7 +52,3 @@ class CWnd : public CCmdTarget {
   protected:
     QWidget* widget_ = nullptr;
 };
-
-// The text of a message box for a failed validation, used by data exchange.
-int AfxMessageBox(std::string_view text, UINT type = MB_OK);
-int AfxMessageBox(UINT stringId, UINT type = MB_OK);

@@ -56,6 +56,16 @@ constexpr std::array<ControlTemplate, 31> kControls = {{
     {IDC_TOTAL, "IDC_TOTAL", S, "", 98, 94, 41, 10, kLabel | SS_SUNKEN | SS_CENTER, WS_EX_RIGHT},
 }};
 
+// For screen readers: the entry field has no label, the list none on its
+// line, and "--" and "Del" read badly. Every other control is named by its
+// text or by the label before it on its line.
+constexpr std::array<AccessibleName, 4> kAccessibleNames = {{
+    {IDC_NUMBER, "Number or word"},
+    {IDC_RESULTS, "Results"},
+    {IDC_DASH, "Dash"},
+    {IDC_DEL, "Delete"},
+}};
+
 }  // namespace
 
 const DialogTemplate kKeypadDialogTemplate = {
@@ -69,4 +79,5 @@ const DialogTemplate kKeypadDialogTemplate = {
     "MS Sans Serif",
     8,
     kControls,
+    kAccessibleNames,
 };

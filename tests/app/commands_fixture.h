@@ -9,11 +9,7 @@
 
 #include "dialog_fixture.h"
 
-struct Options {
-    bool touchTones = true;
-    bool upperCase = true;
-    bool clearNumber = false;
-};
+using Options = DialogOptions;
 
 struct DialogState {
     std::string entry;
@@ -42,9 +38,7 @@ class CommandsTest : public DialogTest {
   protected:
     // Opens the dialog with the options read from the profile, as at start-up.
     void Open(Options options = {}) {
-        WriteProfile(std::string("[Touch Tones]\nPlay=") + (options.touchTones ? "1" : "0") +
-                     "\n[Results]\nUpper Case=" + (options.upperCase ? "1" : "0") +
-                     "\nClear Number=" + (options.clearNumber ? "1" : "0") + "\n");
+        WriteOptions(options);
         OpenDialog();
     }
 

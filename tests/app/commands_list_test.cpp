@@ -33,6 +33,12 @@ struct FreshnessCase {
     bool keepsNewState;
 };
 
+void PrintTo(const FreshnessCase& c, std::ostream* out) {
+    *out << c.option << " toggled";
+    for (const char* button : c.between) *out << ", " << button;
+    *out << ", then Clear: " << (c.keepsNewState ? "keeps" : "undoes") << " the toggle";
+}
+
 class ClearOptionTest : public CommandsTest, public ::testing::WithParamInterface<FreshnessCase> {};
 
 // Clear writes the options out without reading them first: a toggle survives

@@ -19,6 +19,12 @@ struct WordsCase {
     std::string last;
 };
 
+void PrintTo(const WordsCase& c, std::ostream* out) {
+    *out << testing::PrintToString(c.text) << (c.upperCase ? " upper case" : " lower case")
+         << " -> " << c.count << " words " << testing::PrintToString(c.first) << ".."
+         << testing::PrintToString(c.last);
+}
+
 class WordsListsTest : public CommandsTest, public ::testing::WithParamInterface<WordsCase> {};
 
 TEST_P(WordsListsTest, ListsFinishedWordsWithTotalAndPermuted) {
@@ -53,9 +59,15 @@ TEST_F(CommandsTest, WordsOnTwoGivesExactlyAbc) {
 
 struct RejectedCase {
     const char* name;
+    const char* button;
     std::string text;
     MessageBoxRequest box;
 };
+
+void PrintTo(const RejectedCase& c, std::ostream* out) {
+    *out << c.button << " on " << testing::PrintToString(c.text) << " -> ";
+    PrintTo(c.box, out);
+}
 
 const MessageBoxRequest kNothingToDo{"Nothing to do!", "tallamor", MB_OK | MB_ICONEXCLAMATION};
 const MessageBoxRequest kWrongInformation{"Just input numbers if you want to generate words.",
@@ -64,17 +76,17 @@ const MessageBoxRequest kWrongInformation{"Just input numbers if you want to gen
 const MessageBoxRequest kTooManyDigits{"This number has too many digits to list its words.",
                                        "tallamor", MB_OK | MB_ICONEXCLAMATION};
 
-class WordsRejectsTest : public CommandsTest, public ::testing::WithParamInterface<RejectedCase> {};
+class RejectsTest : public CommandsTest, public ::testing::WithParamInterface<RejectedCase> {};
 
 // Each case starts from an earlier result so that "nothing changes" means something.
-TEST_P(WordsRejectsTest, ShowsItsBoxAndChangesNothing) {
+TEST_P(RejectsTest, ShowsItsBoxAndChangesNothing) {
     const RejectedCase& c = GetParam();
     Open();
     Run("IDC_WORDS", "23");
     SetEntry(c.text);
     const DialogState before = State();
 
-    Click("IDC_WORDS");
+    Click(c.button);
 
     const MessageBoxRequest box = OnlyBox();
     EXPECT_EQ(box.text, c.box.text);
@@ -85,17 +97,18 @@ TEST_P(WordsRejectsTest, ShowsItsBoxAndChangesNothing) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Words, WordsRejectsTest,
-                         ::testing::Values(RejectedCase{"Empty", "", kNothingToDo},
-                                           RejectedCase{"OneDash", "-", kNothingToDo},
-                                           RejectedCase{"TwoDashes", "--", kNothingToDo},
-                                           RejectedCase{"Blank", "555 1234", kWrongInformation},
-                                           RejectedCase{"Letter", "55a", kWrongInformation},
-                                           RejectedCase{"LineBreak", "55\r\n12", kWrongInformation},
-                                           RejectedCase{"ZerosMakeTheWordsTooLong",
-                                                        std::string(50, '0') + std::string(15, '2'),
-                                                        kTooManyDigits}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Commands, RejectsTest,
+    ::testing::Values(RejectedCase{"WordsOnEmpty", "IDC_WORDS", "", kNothingToDo},
+                      RejectedCase{"WordsOnOneDash", "IDC_WORDS", "-", kNothingToDo},
+                      RejectedCase{"WordsOnTwoDashes", "IDC_WORDS", "--", kNothingToDo},
+                      RejectedCase{"WordsOnBlank", "IDC_WORDS", "555 1234", kWrongInformation},
+                      RejectedCase{"WordsOnLetter", "IDC_WORDS", "55a", kWrongInformation},
+                      RejectedCase{"WordsOnLineBreak", "IDC_WORDS", "55\r\n12", kWrongInformation},
+                      RejectedCase{"WordsWhenZerosMakeTheWordsTooLong", "IDC_WORDS",
+                                   std::string(50, '0') + std::string(15, '2'), kTooManyDigits},
+                      RejectedCase{"NumberOnEmpty", "IDC_TONUMBER", "", kNothingToDo}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CommandsTest, WordsOverTheListLimitNamesBothCountsAndChangesNothing) {
     Open();
@@ -220,6 +233,11 @@ struct NumberCase {
     std::string digits;
 };
 
+void PrintTo(const NumberCase& c, std::ostream* out) {
+    *out << testing::PrintToString(c.text) << (c.upperCase ? " upper case" : " lower case")
+         << " -> " << testing::PrintToString(c.digits);
+}
+
 class NumberTest : public CommandsTest, public ::testing::WithParamInterface<NumberCase> {};
 
 TEST_P(NumberTest, ListsTheOneNumberAsTyped) {
@@ -237,19 +255,6 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{"LettersWithoutKeyGiveEmptyEntry", "qz", true, ""},
                       NumberCase{"LineBreakDropped", "55\r\n12", true, "5512"}),
     [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(CommandsTest, NumberOnEmptyEntrySaysNothingToDo) {
-    Open();
-    Run("IDC_WORDS", "23");
-    SetEntry("");
-    const DialogState before = State();
-    Click("IDC_TONUMBER");
-    const MessageBoxRequest box = OnlyBox();
-    EXPECT_EQ(box.text, "Nothing to do!");
-    EXPECT_EQ(box.caption, "tallamor");
-    EXPECT_EQ(box.type, MB_OK | MB_ICONEXCLAMATION);
-    EXPECT_EQ(State(), before);
-}
 
 TEST_F(CommandsTest, NumberWithClearNumberEmptiesTheEntry) {
     Open({.clearNumber = true});

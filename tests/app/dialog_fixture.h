@@ -11,88 +11,31 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <cstdlib>
-#include <deque>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <optional>
-#include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "keypad_app.h"
-#include "keypad_dlg.h"
-#include "modal_ui.h"
-#include "sound.h"
-
-class RecordingUi : public ModalUi {
-  public:
-    int ShowMessageBox(const MessageBoxRequest& request) override {
-        boxes.push_back(request);
-        return IDOK;
-    }
-    std::optional<std::string> AskSaveFileName(const SaveFileRequest& request) override {
-        saveRequests.push_back(request);
-        if (saveAnswers.empty()) return std::nullopt;
-        auto answer = saveAnswers.front();
-        saveAnswers.pop_front();
-        return answer;
-    }
-    bool OpenDocument(const std::string& path) override {
-        opened.push_back(path);
-        return openSucceeds;
-    }
-
-    std::vector<MessageBoxRequest> boxes;
-    std::vector<SaveFileRequest> saveRequests;
-    std::deque<std::optional<std::string>> saveAnswers;  // nullopt: the user cancels
-    std::vector<std::string> opened;
-    bool openSucceeds = true;
-};
-
-class RecordingSound : public SoundPlayer {
-  public:
-    void PlayAsync(const std::string& fileName) override { played.push_back(fileName); }
-    std::vector<std::string> played;
-};
+#include "dialog_session.h"
+#include "recording_ui.h"
 
 class DialogTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::random_device random;
-        folder_ =
-            std::filesystem::temp_directory_path() / ("tallamor-test-" + std::to_string(random()));
-        std::filesystem::create_directories(folder_ / "config");
-        setenv("XDG_CONFIG_HOME", (folder_ / "config").c_str(), 1);
-        app_ = std::make_unique<CKeypadApp>();
-        app_->SetNamesFromExecutable("/opt/tallamor/bin/tallamor");
-        SetModalUi(&ui);
-        SetSoundPlayer(&sound);
-    }
-
+    void SetUp() override { session_ = std::make_unique<DialogSession>(ui, sound); }
     void TearDown() override {
-        CloseDialog();
-        SetModalUi(nullptr);
-        SetSoundPlayer(nullptr);
-        app_.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
+        dlg = nullptr;
+        session_.reset();
     }
 
     // Opens the dialog as the program does (OnInitDialog, focus), without a modal loop.
     void OpenDialog() {
-        dlg = std::make_unique<CKeypadDlg>();
-        app_->m_pMainWnd = dlg.get();
-        dlg->Create();
+        dlg = &session_->Open();
         // Shortcuts (mnemonics) only reach an active window.
         EXPECT_TRUE(QTest::qWaitForWindowActive(Window()));
     }
     void CloseDialog() {
-        if (dlg) dlg->DestroyWindow();
-        dlg.reset();
-        if (app_) app_->m_pMainWnd = nullptr;
+        session_->Close();
+        dlg = nullptr;
     }
 
     QWidget* Window() const { return dlg->GetSafeHwnd(); }
@@ -128,23 +71,18 @@ class DialogTest : public ::testing::Test {
     // What the list view shows (after the handler published its changes).
     int ViewRows() const { return List()->model()->rowCount(); }
 
-    std::filesystem::path ProfilePath() const { return app_->m_pszProfileName; }
-    void WriteProfile(const std::string& content) const {
-        std::ofstream(ProfilePath(), std::ios::binary) << content;
-    }
+    std::filesystem::path ProfilePath() const { return session_->ProfilePath(); }
+    void WriteProfile(const std::string& content) const { session_->WriteProfile(content); }
+    void WriteOptions(const DialogOptions& options) const { session_->WriteOptions(options); }
     std::string ReadFile(const std::filesystem::path& path) const {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream content;
-        content << in.rdbuf();
-        return content.str();
+        return tallamor::testing_support::ReadFile(path);
     }
-    const std::filesystem::path& Folder() const { return folder_; }
+    const std::filesystem::path& Folder() const { return session_->Folder(); }
 
     RecordingUi ui;
     RecordingSound sound;
-    std::unique_ptr<CKeypadDlg> dlg;
+    CKeypadDlg* dlg = nullptr;  // the open dialog
 
   private:
-    std::filesystem::path folder_;
-    std::unique_ptr<CKeypadApp> app_;
+    std::unique_ptr<DialogSession> session_;
 };

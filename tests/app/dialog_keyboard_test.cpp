@@ -128,7 +128,7 @@ TEST_F(DialogTest, SelectingAListEntryChangesNothingElse) {
 
 TEST_F(DialogTest, F1WithoutHelpSaysSo) {
     if (!FindDataFile("tallamor.html").empty()) GTEST_SKIP() << "a help page is installed";
-    AfxGetApp()->m_pszHelpFilePath.clear();
+    AfxGetApp()->m_helpFilePath.clear();
     OpenDialog();
     QTest::keyClick(Entry(), Qt::Key_F1);
     ASSERT_EQ(ui.boxes.size(), 1u);
@@ -140,7 +140,7 @@ TEST_F(DialogTest, F1WithoutHelpSaysSo) {
 TEST_F(DialogTest, F1OpensTheHelpPage) {
     const auto page = Folder() / "tallamor.html";
     std::ofstream(page) << "<html></html>";
-    AfxGetApp()->m_pszHelpFilePath = page;
+    AfxGetApp()->m_helpFilePath = page;
     OpenDialog();
     QTest::keyClick(Entry(), Qt::Key_F1);
     EXPECT_EQ(ui.opened, Texts{page.string()});

@@ -12,13 +12,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <random>
+#include <memory>
 #include <string>
 #include <thread>
 #include <tuple>
 #include <vector>
 
 #include "sound.h"
+#include "temp_folder.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -29,8 +30,8 @@ class SdlSoundTest : public ::testing::Test {
   protected:
     // SDL reads these when the player opens its device at the first sound.
     static void SetUpTestSuite() {
-        std::random_device random;
-        output_ = fs::temp_directory_path() / ("tallamor-audio-" + std::to_string(random()));
+        folder_ = std::make_unique<tallamor::testing_support::TempFolder>();
+        output_ = *folder_ / "audio.raw";
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", output_.c_str(), 1);
         // 200 ms per 512-sample buffer: a tone takes over a second to play
@@ -38,10 +39,7 @@ class SdlSoundTest : public ::testing::Test {
         setenv("SDL_DISKAUDIODELAY", "200", 1);
         SetSoundPlayer(nullptr);
     }
-    static void TearDownTestSuite() {
-        std::error_code ec;
-        fs::remove(output_, ec);
-    }
+    static void TearDownTestSuite() { folder_.reset(); }
 
     static std::uintmax_t OutputSize() {
         std::error_code ec;
@@ -68,10 +66,9 @@ class SdlSoundTest : public ::testing::Test {
         return std::chrono::steady_clock::now() - start;
     }
 
-    static fs::path output_;
+    static inline std::unique_ptr<tallamor::testing_support::TempFolder> folder_;
+    static inline fs::path output_;
 };
-
-fs::path SdlSoundTest::output_;
 
 // Listed first: in one process it must run before a tone has played.
 TEST_F(SdlSoundTest, MissingFilePlaysNothingAndReturnsAtOnce) {

@@ -17,6 +17,11 @@ struct KeyCase {
     Tones tones;
 };
 
+void PrintTo(const KeyCase& c, std::ostream* out) {
+    *out << c.button << " on " << testing::PrintToString(c.before) << " -> "
+         << testing::PrintToString(c.after) << ", tones " << testing::PrintToString(c.tones);
+}
+
 class KeypadTest : public CommandsTest, public ::testing::WithParamInterface<KeyCase> {};
 
 TEST_P(KeypadTest, ButtonEditsTheEntryAndPlaysTheLastDigitsTone) {
@@ -82,6 +87,14 @@ struct TypingCase {
     std::string after;
     Tones tones;
 };
+
+void PrintTo(const TypingCase& c, std::ostream* out) {
+    *out << (c.typed == "\b" ? std::string("Backspace")
+                             : testing::PrintToString(c.typed.toStdString()))
+         << " at " << (c.cursor < 0 ? std::string("the end") : std::to_string(c.cursor)) << " of "
+         << testing::PrintToString(c.before) << " -> " << testing::PrintToString(c.after)
+         << ", tones " << testing::PrintToString(c.tones);
+}
 
 class TypingTest : public CommandsTest, public ::testing::WithParamInterface<TypingCase> {};
 

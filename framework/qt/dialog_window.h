@@ -1,0 +1,37 @@
+#pragma once
+// Private to the framework: the window of a dialog. Builds the template's
+// controls (sizes in dialog units converted with the dialog font's metrics)
+// and reports their clicks and edits, Esc and the close box, F1 and painting
+// to the handlers it was given. It knows nothing of CDialog.
+
+#include <QDialog>
+#include <functional>
+
+#include "win_types.h"
+
+struct DialogTemplate;
+
+class DialogWindow : public QDialog {
+  public:
+    struct Handlers {
+        std::function<void(int id, UINT code)> command;  // BN_CLICKED, EN_CHANGE, ID_HELP
+        std::function<void()> cancel;                    // Esc, the close box
+        std::function<void()> paint;                     // calls PaintDefault() unless minimised
+    };
+
+    DialogWindow(const DialogTemplate& dialogTemplate, Handlers handlers);
+    // The control created with id; nullptr for none (or -1).
+    QWidget* Control(int id) const;
+    void PaintDefault();
+    void reject() override;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    void CreateControls(const DialogTemplate& dialogTemplate);
+
+    Handlers handlers_;
+    QPaintEvent* currentPaint_ = nullptr;
+};

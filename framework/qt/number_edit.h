@@ -1,0 +1,23 @@
+#pragma once
+// Private to the framework: the entry field. Enter goes to the dialog (its
+// default button), Tab moves the focus, and only the user's edits raise the
+// change notification. The user can enter at most kTextLimit characters;
+// longer pastes are cut there. Text the program sets is not limited.
+
+#include <QPlainTextEdit>
+
+class NumberEdit : public QPlainTextEdit {
+  public:
+    static constexpr qsizetype kTextLimit = 32767;
+
+    explicit NumberEdit(QWidget* parent);
+    void SetTextQuietly(const QString& text);
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
+
+  private:
+    // How many more characters the user may enter in place of the selection.
+    qsizetype Room() const;
+};
