@@ -12,7 +12,7 @@ namespace {
 using Entry = MessageMapEntry<CKeypadDlg>;
 using D = CKeypadDlg;
 
-constexpr std::array<Entry, 22> kMessageMap = {{
+constexpr std::array<Entry, 24> kMessageMap = {{
     {WM_PAINT, 0, 0, &D::OnPaint},
     {WM_QUERYDRAGICON, 0, 0, nullptr, &D::OnQueryDragIcon},
     {WM_COMMAND, BN_CLICKED, IDC_EXIT, &D::OnExit},
@@ -35,6 +35,8 @@ constexpr std::array<Entry, 22> kMessageMap = {{
     {WM_COMMAND, BN_CLICKED, IDC_SAVE, &D::OnSave},
     {WM_COMMAND, EN_CHANGE, IDC_NUMBER, &D::OnChangeNumber},
     {WM_COMMAND, BN_CLICKED, IDC_ABOUT, &D::OnAbout},
+    {WM_COMMAND, 0, ID_EDIT_FIND_NEXT, &D::OnNextWord},
+    {WM_COMMAND, 0, ID_EDIT_FIND_PREVIOUS, &D::OnPreviousWord},
 }};
 
 }  // namespace
@@ -65,6 +67,8 @@ BOOL CKeypadDlg::OnInitDialog() {
     SetWindowIcon(*this, m_hIcon, FALSE);
     LoadOptions();
     UpdateData(FALSE);
+    m_lstResults.SetEntryMarker([this](std::string_view entry) { return m_listWords.Marks(entry); });
+    AddFindCommands("&Next word", "&Previous word");
     return TRUE;  // the focus goes to the first tab stop: the entry field
 }
 

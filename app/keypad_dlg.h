@@ -6,11 +6,13 @@
 //   key_entry.cpp        keypad keys, Del, dash, touch tones
 //   list_commands.cpp    Clear, Upper Case Results, About
 //   save_command.cpp     Save
+//   find_words.cpp       F3 and Shift+F3: the entries that words spell
 
 #include <string>
 #include <string_view>
 
 #include "afx.h"
+#include "list_words.h"
 
 class CKeypadDlg : public CDialog {
   public:
@@ -44,6 +46,8 @@ class CKeypadDlg : public CDialog {
     void OnUpperCase();
     void OnAbout();
     void OnSave();
+    void OnNextWord();
+    void OnPreviousWord();
 
     // Appends key to the entry field, then checks for a tone.
     void AppendKey(std::string_view key);
@@ -56,9 +60,14 @@ class CKeypadDlg : public CDialog {
     BOOL m_bClearNumber = 0;
     std::string m_strPermuted;
     HICON m_hIcon = nullptr;
+    // The dictionary words in the result list: marks, F3.
+    ListWords m_listWords;
 
   private:
     void LoadOptions();
+    // Selects the wholly spelled entry after (or before) the selection; a
+    // beep, and the selection kept, when there is none.
+    void FindWord(bool forward);
 };
 
 // Where the minimised window's icon goes: centred, truncating toward zero.

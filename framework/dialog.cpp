@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <new>
 
+#include "control_text.h"
 #include "dialog_window.h"
 #include "list_view.h"
 #include "own_caption.h"
@@ -70,6 +71,10 @@ void CDialog::OnOK() {
 
 void CDialog::OnCancel() {
     EndDialog(IDCANCEL);
+}
+
+void CDialog::AddFindCommands(std::string_view nextText, std::string_view previousText) {
+    if (window_) window_->AddFindCommands(ToQString(nextText), ToQString(previousText));
 }
 
 CWnd* CDialog::GetDlgItem(int id) const {

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "dialog_template.h"
@@ -31,6 +32,10 @@ class CDialog : public CWnd {
     virtual void OnCancel();      // ends with IDCANCEL
 
     CWnd* GetDlgItem(int id) const;
+    // F3 and Shift+F3 anywhere in the dialog send ID_EDIT_FIND_NEXT and
+    // ID_EDIT_FIND_PREVIOUS to the message map; the list's menu offers them
+    // under these texts. Call it once the window exists (OnInitDialog).
+    void AddFindCommands(std::string_view nextText, std::string_view previousText);
     CDialog* OwnerDialog() const override { return const_cast<CDialog*>(this); }
     const DialogTemplate& Template() const { return template_; }
 

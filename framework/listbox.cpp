@@ -91,5 +91,60 @@ std::size_t CListBox::MemoryUsed() const {
 }
 
 void CListBox::SetEntryDescriber(std::function<std::string(std::string_view entry)> describer) {
-    if (ListModel* model = ModelOf(widget_)) model->SetDescriber(std::move(describer));
+    SetEntryMarker([describer = std::move(describer)](std::string_view entry) {
+        EntryMarks marks;
+        marks.description = describer(entry);
+        return marks;
+    });
+}
+
+void CListBox::SetEntryMarker(std::function<EntryMarks(std::string_view entry)> marker) {
+    if (ListModel* model = ModelOf(widget_)) model->SetMarker(std::move(marker));
+}
+
+int CListBox::GetCurSel() const {
+    auto* view = static_cast<ListView*>(ModelOf(widget_) ? widget_ : nullptr);
+    if (view == nullptr) return LB_ERR;
+    const QModelIndex current = view->currentIndex();
+    const bool selected = current.isValid() && view->selectionModel()->isSelected(current);
+    return selected ? current.row() : LB_ERR;
+}
+
+int CListBox::SetCurSel(int index) {
+    auto* view = static_cast<ListView*>(ModelOf(widget_) ? widget_ : nullptr);
+    if (view == nullptr) return LB_ERR;
+    view->Publish();  // the entry must be in the view to be selected
+    view->SelectRow(index);
+    return index >= 0 && index < GetCount() ? index : LB_ERR;
+}
+
+int CListBox::FindStringExact(int start, std::string_view text) const {
+    const ListStore* store = Store();
+    if (store == nullptr) return LB_ERR;
+    const ListModel* model = ModelOf(widget_);
+    const std::size_t from = start < 0 ? 0 : static_cast<std::size_t>(start) + 1;
+    const auto equal = [&](std::size_t i) { return ListStore::Compare(store->at(i), text) == 0; };
+    if (model->sorted()) {
+        // Sorted without regard to case: the first equal entry is where the
+        // ordering puts text. Searching on from start, as a list box does,
+        // wraps round to it when it lies before start.
+        std::size_t low = 0, high = store->size();
+        while (low < high) {
+            const std::size_t middle = low + (high - low) / 2;
+            if (ListStore::Compare(store->at(middle), text) < 0) {
+                low = middle + 1;
+            } else {
+                high = middle;
+            }
+        }
+        if (low == store->size() || !equal(low)) return LB_ERR;
+        std::size_t found = low;
+        while (found < from && found + 1 < store->size() && equal(found + 1)) ++found;
+        return ToInt(found < from ? low : found);
+    }
+    for (std::size_t n = 0; n < store->size(); ++n) {
+        const std::size_t i = (from + n) % store->size();
+        if (equal(i)) return ToInt(i);
+    }
+    return LB_ERR;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "entry_marks.h"
 #include "wnd.h"
 
 class ListStore;
@@ -24,9 +25,16 @@ class CListBox : public CWnd {
     void ResetContent();                            // LB_RESETCONTENT
     int InitStorage(int items, int bytes);          // LB_INITSTORAGE: a capacity hint
 
+    int GetCurSel() const;                             // LB_GETCURSEL: LB_ERR for none
+    int SetCurSel(int index);                          // LB_SETCURSEL: scrolled into view; -1 clears
+    int FindStringExact(int start, std::string_view text) const;  // LB_FINDSTRINGEXACT
+
     // What a screen reader reads as an entry's description, such as the words
     // found in it; none unless set. Set it once the control is attached.
     void SetEntryDescriber(std::function<std::string(std::string_view entry)> describer);
+    // How entries are drawn and described (replaces a describer); only the
+    // visible entries are ever asked for. Set it once the control is attached.
+    void SetEntryMarker(std::function<EntryMarks(std::string_view entry)> marker);
 
     // Bytes the entries take, for benchmarks.
     std::size_t MemoryUsed() const;

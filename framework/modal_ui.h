@@ -1,7 +1,7 @@
 #pragma once
 // Everything that waits for the user or leaves the program goes through one
-// small interface: message boxes, the save-file dialog and opening a document
-// in the desktop's viewer. The program uses the Qt implementation; tests
+// small interface: message boxes, the save-file dialog, opening a document
+// in the desktop's viewer, and the warning beep. The program uses the Qt implementation; tests
 // install their own to answer and record.
 
 #include <optional>
@@ -32,7 +32,12 @@ class ModalUi {
     virtual std::optional<std::string> AskSaveFileName(const SaveFileRequest& request) = 0;
     // Opens a local file in the desktop's viewer; false when that failed.
     virtual bool OpenDocument(const std::string& path) = 0;
+    // The desktop's warning sound: nothing to find, nothing to do.
+    virtual void Beep() {}
 };
+
+// MessageBeep: the warning sound through the interface in use.
+void MessageBeep(UINT type = MB_OK);
 
 // The interface in use; the Qt one unless a test installed another.
 ModalUi& GetModalUi();

@@ -61,6 +61,7 @@ class QtModalUi : public ModalUi {
     bool OpenDocument(const std::string& path) override {
         return QDesktopServices::openUrl(QUrl::fromLocalFile(ToQString(path)));
     }
+    void Beep() override { QApplication::beep(); }
 };
 
 QtModalUi g_qtModalUi;
@@ -74,4 +75,8 @@ ModalUi& GetModalUi() {
 
 void SetModalUi(ModalUi* ui) {
     g_modalUi = ui ? ui : &g_qtModalUi;
+}
+
+void MessageBeep(UINT) {
+    GetModalUi().Beep();
 }

@@ -24,6 +24,10 @@ inline constexpr UINT EN_CHANGE = 0x0300;
 inline constexpr int IDOK = 1;
 inline constexpr int IDCANCEL = 2;
 inline constexpr int ID_HELP = 0xE146;
+// F3 and Shift+F3, anywhere in a dialog, and the list's menu: the next or
+// previous entry that the program marks as found.
+inline constexpr int ID_EDIT_FIND_NEXT = 0xE160;
+inline constexpr int ID_EDIT_FIND_PREVIOUS = 0xE161;
 
 // Message box types and icons.
 inline constexpr UINT MB_OK = 0x00000000;

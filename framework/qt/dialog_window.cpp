@@ -1,5 +1,6 @@
 #include "dialog_window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -137,6 +138,23 @@ void DialogWindow::paintEvent(QPaintEvent* event) {
 
 void DialogWindow::PaintDefault() {
     if (currentPaint_ != nullptr) QDialog::paintEvent(currentPaint_);
+}
+
+void DialogWindow::AddFindCommands(const QString& nextText, const QString& previousText) {
+    const auto command = [this](const QString& text, const QKeySequence& key, int id) {
+        auto* action = new QAction(text, this);
+        action->setShortcut(key);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, [this, id] { handlers_.command(id, 0); });
+        addAction(action);
+        return action;
+    };
+    const QList<QAction*> actions = {
+        command(nextText, QKeySequence(Qt::Key_F3), ID_EDIT_FIND_NEXT),
+        command(previousText, QKeySequence(Qt::SHIFT | Qt::Key_F3), ID_EDIT_FIND_PREVIOUS)};
+    for (auto* view : findChildren<QAbstractItemView*>(Qt::FindDirectChildrenOnly)) {
+        if (auto* list = dynamic_cast<ListView*>(view)) list->SetMenuActions(actions);
+    }
 }
 
 void DialogWindow::keyPressEvent(QKeyEvent* event) {

@@ -22,6 +22,9 @@ class DialogWindow : public QDialog {
     DialogWindow(const DialogTemplate& dialogTemplate, Handlers handlers);
     // The control created with id; nullptr for none (or -1).
     QWidget* Control(int id) const;
+    // F3 and Shift+F3 anywhere in the window send ID_EDIT_FIND_NEXT and
+    // ID_EDIT_FIND_PREVIOUS; the list boxes' menus offer them under these texts.
+    void AddFindCommands(const QString& nextText, const QString& previousText);
     void PaintDefault();
     void reject() override;
 

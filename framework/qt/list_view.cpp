@@ -1,9 +1,15 @@
 #include "list_view.h"
 
 #include <QAccessibleEvent>
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QHelpEvent>
+#include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
+#include <QToolTip>
 #include <algorithm>
 #include <climits>
 
@@ -20,11 +26,18 @@ QModelIndex ListModel::index(int row, int column, const QModelIndex& parent) con
 
 QVariant ListModel::data(const QModelIndex& index, int role) const {
     const bool text = role == Qt::DisplayRole || role == Qt::AccessibleTextRole;
-    if (!text && role != Qt::AccessibleDescriptionRole) return {};
+    const bool description = role == Qt::AccessibleDescriptionRole || role == Qt::ToolTipRole;
+    if (!text && !description) return {};
     if (!index.isValid() || static_cast<std::size_t>(index.row()) >= store_.size()) return {};
-    const std::string_view entry = store_.at(static_cast<std::size_t>(index.row()));
-    if (text) return ToQString(entry);
-    return describer_ ? ToQString(describer_(entry)) : QString();
+    if (text) return ToQString(store_.at(static_cast<std::size_t>(index.row())));
+    const std::string words = MarksAt(index.row()).description;
+    if (role == Qt::ToolTipRole && words.empty()) return {};
+    return ToQString(words);
+}
+
+EntryMarks ListModel::MarksAt(int row) const {
+    if (!marker_ || row < 0 || static_cast<std::size_t>(row) >= store_.size()) return {};
+    return marker_(store_.at(static_cast<std::size_t>(row)));
 }
 
 bool ListModel::Publish() {
@@ -39,11 +52,64 @@ bool ListModel::Publish() {
 }
 
 ListView::ListView(QWidget* parent, bool sorted)
-    : QAbstractItemView(parent), model_(new ListModel(this, sorted)) {
+    : QAbstractItemView(parent),
+      model_(new ListModel(this, sorted)),
+      copy_(new QAction(QStringLiteral("&Copy"), this)) {
     setModel(model_);
     rowHeight_ = fontMetrics().height() + 2;
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    copy_->setShortcut(QKeySequence::Copy);
+    copy_->setShortcutContext(Qt::WidgetShortcut);
+    connect(copy_, &QAction::triggered, this, [this] { CopyCurrent(); });
+    addAction(copy_);
+}
+
+void ListView::SelectRow(int row) {
+    if (row < 0 || row >= model_->rowCount()) {
+        selectionModel()->clear();
+        return;
+    }
+    const QModelIndex index = model_->index(row);
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    scrollTo(index);
+}
+
+void ListView::CopyCurrent() {
+    const QModelIndex index = currentIndex();
+    if (!index.isValid() || !selectionModel()->isSelected(index)) return;
+    QApplication::clipboard()->setText(model_->data(index, Qt::DisplayRole).toString());
+}
+
+void ListView::contextMenuEvent(QContextMenuEvent* event) {
+    // A right-click picks the entry under it first, as list boxes do.
+    if (event->reason() == QContextMenuEvent::Mouse) {
+        const QModelIndex index = indexAt(viewport()->mapFrom(this, event->pos()));
+        if (index.isValid()) SelectRow(index.row());
+    }
+    QMenu menu(this);
+    copy_->setEnabled(selectionModel()->hasSelection());
+    menu.addAction(copy_);
+    if (!menuActions_.isEmpty()) menu.addSeparator();
+    menu.addActions(menuActions_);
+    menu.exec(event->globalPos());
+}
+
+bool ListView::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const QModelIndex index = indexAt(help->pos());
+        const QString words = index.isValid() ? model_->data(index, Qt::ToolTipRole).toString()
+                                              : QString();
+        if (words.isEmpty()) {
+            QToolTip::hideText();
+            event->ignore();
+        } else {
+            QToolTip::showText(help->globalPos(), words, viewport(), visualRect(index));
+        }
+        return true;
+    }
+    return QAbstractItemView::viewportEvent(event);
 }
 
 void ListView::Publish() {
@@ -166,7 +232,45 @@ void ListView::paintEvent(QPaintEvent*) {
         option.state = QStyle::State_Enabled;
         if (selectionModel()->isSelected(index)) option.state |= QStyle::State_Selected;
         if (index == currentIndex() && hasFocus()) option.state |= QStyle::State_HasFocus;
-        itemDelegate()->paint(&painter, option, index);
+        if (model_->HasMarker()) {
+            PaintMarked(painter, option, row);
+        } else {
+            itemDelegate()->paint(&painter, option, index);
+        }
+    }
+}
+
+void ListView::PaintMarked(QPainter& painter, const QStyleOptionViewItem& option, int row) {
+    const std::string_view entry = model_->store().at(static_cast<std::size_t>(row));
+    const EntryMarks marks = model_->MarksAt(row);
+    QStyleOptionViewItem background = option;
+    background.text.clear();
+    style()->drawControl(QStyle::CE_ItemViewItem, &background, &painter, this);
+
+    // Selected entries keep the selection's text colour, so they stay readable.
+    const bool selected = option.state & QStyle::State_Selected;
+    QPalette::ColorRole colour = selected ? QPalette::HighlightedText : QPalette::Text;
+    if (marks.standsOut && !selected) colour = QPalette::Link;
+    painter.setPen(option.palette.color(QPalette::Normal, colour));
+
+    QFont plain = option.font;
+    QFont bold = option.font;
+    bold.setBold(true);
+    std::vector<bool> isBold(entry.size(), marks.standsOut);
+    for (const auto& [first, count] : marks.bold) {
+        for (std::size_t i = first; i < std::min(entry.size(), first + count); ++i) isBold[i] = true;
+    }
+    const QRect text = style()->subElementRect(QStyle::SE_ItemViewItemText, &option, this);
+    int x = text.left();
+    for (std::size_t start = 0; start < entry.size();) {
+        std::size_t end = start;
+        while (end < entry.size() && isBold[end] == isBold[start]) ++end;
+        const QString run = ToQString(entry.substr(start, end - start));
+        painter.setFont(isBold[start] ? bold : plain);
+        const QRect area(x, text.top(), text.right() - x + 1, text.height());
+        painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, run);
+        x += QFontMetrics(painter.font()).horizontalAdvance(run);
+        start = end;
     }
 }
 

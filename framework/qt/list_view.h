@@ -14,13 +14,14 @@
 #include <string>
 #include <string_view>
 
+#include "entry_marks.h"
 #include "list_store.h"
 
 // The list box's model: a view over a ListStore, told of changes in one go.
 class ListModel : public QAbstractListModel {
   public:
-    // What a screen reader reads as an entry's description; none by default.
-    using Describer = std::function<std::string(std::string_view entry)>;
+    // How an entry is drawn and described; plain text by default.
+    using Marker = std::function<EntryMarks(std::string_view entry)>;
 
     ListModel(QObject* parent, bool sorted) : QAbstractListModel(parent), sorted_(sorted) {}
     ListStore& store() { return store_; }
@@ -30,10 +31,14 @@ class ListModel : public QAbstractListModel {
     // Takes the marked changes: a new count resets the model. True when
     // anything changed.
     bool Publish();
-    void SetDescriber(Describer describer) { describer_ = std::move(describer); }
+    void SetMarker(Marker marker) { marker_ = std::move(marker); }
+    // The marks of the entry at row; none without a marker.
+    EntryMarks MarksAt(int row) const;
+    bool HasMarker() const { return static_cast<bool>(marker_); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
-    // The entry's text (display and accessible text) and its description.
+    // The entry's text (display and accessible text) and its description
+    // (accessible description and tooltip).
     QVariant data(const QModelIndex& index, int role) const override;
     // The view asks for the index of every row when it lays out the list;
     // this skips the two virtual calls of QAbstractListModel's version.
@@ -44,7 +49,7 @@ class ListModel : public QAbstractListModel {
     bool sorted_ = false;
     int published_ = 0;
     bool changed_ = false;
-    Describer describer_;
+    Marker marker_;
 };
 
 // The list box's view with its own model. CListBox finds the model through
@@ -56,6 +61,11 @@ class ListView final : public QAbstractItemView {
     ListModel& listModel() const { return *model_; }
     // Shows the changes made to the model since the last call.
     void Publish();
+    // Commands of the dialog that the list's menu offers too (next and
+    // previous found entry), after its own Copy.
+    void SetMenuActions(QList<QAction*> actions) { menuActions_ = std::move(actions); }
+    // The entry at row, selected and current, scrolled into view; -1 clears.
+    void SelectRow(int row);
 
     // Rows [TopRow(), TopRow() + VisibleRows()) fill the viewport.
     int TopRow() const;
@@ -81,14 +91,21 @@ class ListView final : public QAbstractItemView {
     void selectionChanged(const QItemSelection& selected,
                           const QItemSelection& deselected) override;
     void focusInEvent(QFocusEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
   private:
     int RowHeight() const;
     // Tells a screen reader, if one listens, of an event about row.
     void Tell(QAccessible::Event type, int row);
+    // The entry's text with its marks: background, bold runs, colour.
+    void PaintMarked(QPainter& painter, const QStyleOptionViewItem& option, int row);
+    void CopyCurrent();
 
     ListModel* model_;  // a child of the view
     int rowHeight_ = 0;
+    QAction* copy_;  // Ctrl+C while the list has the focus
+    QList<QAction*> menuActions_;
 };
 
 // Publishes every list view of window, or of every window when nullptr: the

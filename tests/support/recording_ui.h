@@ -27,12 +27,14 @@ class RecordingUi : public ModalUi {
         opened.push_back(path);
         return openSucceeds;
     }
+    void Beep() override { ++beeps; }
 
     std::vector<MessageBoxRequest> boxes;
     std::vector<SaveFileRequest> saveRequests;
     std::deque<std::optional<std::string>> saveAnswers;  // nullopt: the user cancels
     std::vector<std::string> opened;
     bool openSucceeds = true;
+    int beeps = 0;
 };
 
 class RecordingSound : public SoundPlayer {

@@ -1,0 +1,61 @@
+#pragma once
+// The dictionary words in the result list. The letters of an entry that lie
+// in words are drawn bold; an entry that words spell wholly stands out, and
+// F3 and Shift+F3 find it. The words are split as tallamor-cli vanity ranks
+// them, with the dictionary it uses by default (scowl up to level 50, the
+// classic keypad, ranked by the word counts).
+//
+// Two-letter words count only in an entry that words spell wholly (CALL-ME):
+// on their own, scowl's two-letter words (ad, be, ex, ...) would mark most
+// entries of any list, so elsewhere only words of three letters or more are
+// drawn bold.
+//
+// The dictionary loads once, when first needed. Without it nothing is marked
+// and F3 finds nothing; no message is shown.
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "entry_marks.h"
+#include "listbox.h"
+
+namespace tallamor {
+class Dictionary;
+}
+
+class ListWords {
+  public:
+    static constexpr std::size_t kMinWordLength = 2;
+    static constexpr std::size_t kMinBoldAlone = 3;
+
+    ListWords();
+    // Where the scowl lists are looked for; forgets a dictionary already loaded.
+    void SetScowlFolder(std::filesystem::path folder);
+    ~ListWords();
+    ListWords(const ListWords&) = delete;
+    ListWords& operator=(const ListWords&) = delete;
+
+    // How one entry is drawn and described.
+    EntryMarks Marks(std::string_view entry);
+
+    // The wholly spelled entry after (forward) or before index from in list;
+    // from may be -1 (no selection: the first one). LB_ERR when there is none.
+    int Find(const CListBox& list, int from, bool forward);
+
+  private:
+    const tallamor::Dictionary* Get();
+    // The indices of the list's wholly spelled entries, ascending.
+    const std::vector<int>& WhollySpelledIn(const CListBox& list);
+
+    std::filesystem::path scowlFolder_;
+    bool loaded_ = false;
+    std::unique_ptr<tallamor::Dictionary> dictionary_;
+
+    // The list the indices were found in: its count and end entries.
+    std::string listKey_;
+    std::vector<int> indices_;
+};
