@@ -67,7 +67,8 @@ BOOL CKeypadDlg::OnInitDialog() {
     SetWindowIcon(*this, m_hIcon, FALSE);
     LoadOptions();
     UpdateData(FALSE);
-    m_lstResults.SetEntryMarker([this](std::string_view entry) { return m_listWords.Marks(entry); });
+    m_lstResults.SetEntryMarker(
+        [this](std::string_view entry) { return m_listWords.Marks(entry); });
     AddFindCommands("&Next word", "&Previous word");
     return TRUE;  // the focus goes to the first tab stop: the entry field
 }

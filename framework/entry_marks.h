@@ -10,6 +10,6 @@
 
 struct EntryMarks {
     std::vector<std::pair<std::size_t, std::size_t>> bold;  // {first, count} of its characters
-    bool standsOut = false;   // bold throughout, in the link colour
-    std::string description;  // read after the text; empty for none
+    bool standsOut = false;                                 // bold throughout, in the link colour
+    std::string description;                                // read after the text; empty for none
 };

@@ -25,8 +25,8 @@ class CListBox : public CWnd {
     void ResetContent();                            // LB_RESETCONTENT
     int InitStorage(int items, int bytes);          // LB_INITSTORAGE: a capacity hint
 
-    int GetCurSel() const;                             // LB_GETCURSEL: LB_ERR for none
-    int SetCurSel(int index);                          // LB_SETCURSEL: scrolled into view; -1 clears
+    int GetCurSel() const;     // LB_GETCURSEL: LB_ERR for none
+    int SetCurSel(int index);  // LB_SETCURSEL: scrolled into view; -1 clears
     int FindStringExact(int start, std::string_view text) const;  // LB_FINDSTRINGEXACT
 
     // What a screen reader reads as an entry's description, such as the words

@@ -99,8 +99,8 @@ bool ListView::viewportEvent(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(event);
         const QModelIndex index = indexAt(help->pos());
-        const QString words = index.isValid() ? model_->data(index, Qt::ToolTipRole).toString()
-                                              : QString();
+        const QString words =
+            index.isValid() ? model_->data(index, Qt::ToolTipRole).toString() : QString();
         if (words.isEmpty()) {
             QToolTip::hideText();
             event->ignore();
@@ -258,7 +258,8 @@ void ListView::PaintMarked(QPainter& painter, const QStyleOptionViewItem& option
     bold.setBold(true);
     std::vector<bool> isBold(entry.size(), marks.standsOut);
     for (const auto& [first, count] : marks.bold) {
-        for (std::size_t i = first; i < std::min(entry.size(), first + count); ++i) isBold[i] = true;
+        for (std::size_t i = first; i < std::min(entry.size(), first + count); ++i)
+            isBold[i] = true;
     }
     const QRect text = style()->subElementRect(QStyle::SE_ItemViewItemText, &option, this);
     int x = text.left();
