@@ -7,6 +7,7 @@
 #include <set>
 
 #include "dialog_fixture.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -153,7 +154,9 @@ TEST_F(DialogTest, ResultListReadsItsCountRowsSelectionAndVisibleRows) {
 }
 
 TEST_F(DialogTest, EntriesHaveADescriptionOnlyWhenOneIsGiven) {
+    const tallamor::testing_support::TempFolder noWordLists;
     OpenDialog();
+    dlg->m_listWords.SetScowlFolder(noWordLists.Path());  // no words to name
     TypeInEntry("23");
     QTest::keyClick(Entry(), Qt::Key_Return);
     QAccessibleInterface* list = Accessible(List());
