@@ -13,6 +13,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
@@ -100,6 +101,24 @@ class Bench {
         return path;
     }
 
+    // F3 from the top of the list: the first wholly spelled entry.
+    void FindFirstWord() {
+        Dialog().m_lstResults.SetCurSel(-1);
+        QTest::keyClick(Control<QPlainTextEdit>("IDC_NUMBER"), Qt::Key_F3);
+    }
+    int Selected() const { return Dialog().m_lstResults.GetCurSel(); }
+    // One repaint of the list's visible rows, with the dictionary's marks or plain.
+    void PaintList(bool marked) {
+        CKeypadDlg& dialog = Dialog();
+        if (marked) {
+            dialog.m_lstResults.SetEntryMarker(
+                [&dialog](std::string_view entry) { return dialog.m_listWords.Marks(entry); });
+        } else {
+            dialog.m_lstResults.SetEntryMarker({});
+        }
+        list_->viewport()->repaint();
+    }
+
     int Rows() const { return list_->model()->rowCount(); }
     std::string FirstEntry() const { return std::string(Dialog().m_lstResults.GetTextView(0)); }
     const std::vector<MessageBoxRequest>& Boxes() const { return ui_.boxes; }
@@ -146,7 +165,9 @@ void Check(bool ok, const std::string& what, const Bench& bench) {
 std::vector<Step> RunNumber(Bench& bench, std::string_view number, int rounds) {
     const std::string num(number);
     const std::size_t words = WordCountOf(number);
-    std::vector<Step> steps = {{"Words", num, {}}, {"Upper Case", num, {}}, {"Save", num, {}}};
+    std::vector<Step> steps = {{"Words", num, {}},       {"Upper Case", num, {}},
+                               {"Save", num, {}},        {"F3", num, {}},
+                               {"Paint plain", num, {}}, {"Paint marked", num, {}}};
     for (int round = 0; round < rounds; ++round) {
         Measure(steps[0], [&] { bench.Words(number); });
         Check(bench.Rows() == static_cast<int>(words), "Words", bench);
@@ -167,6 +188,18 @@ std::vector<Step> RunNumber(Bench& bench, std::string_view number, int rounds) {
         const std::uintmax_t size = fs::file_size(path, ec);
         fs::remove(path, ec);
         Check(size == header.size() + words * (number.size() + 2), "Save", bench);
+    }
+    // F3 on a list it has not searched yet: re-casing makes it new.
+    for (int round = 0; round < rounds; ++round) {
+        bench.Click("IDC_UPPERCASE");
+        Measure(steps[3], [&] { bench.FindFirstWord(); });
+        Check(bench.Boxes().empty(), "F3", bench);
+    }
+    std::printf("  F3 selected entry %d\n", bench.Selected());
+    constexpr int kPaints = 50;
+    for (int round = 0; round < rounds * kPaints; ++round) {
+        Measure(steps[4], [&] { bench.PaintList(false); });
+        Measure(steps[5], [&] { bench.PaintList(true); });
     }
     // Back to lower case, so the next Words lists what the CLI prints.
     if (bench.UpperCase()) bench.Click("IDC_UPPERCASE");
@@ -204,6 +237,12 @@ void Print(const std::vector<NumberResult>& results) {
                 ratio < kWordsToCliGoal ? "MET" : "MISSED");
         }
         if (r.number == kPeakNumber) {
+            const double f3 = Median(r.steps[3].seconds);
+            const double paintMore = Median(r.steps[5].seconds) - Median(r.steps[4].seconds);
+            std::printf("F3 on %zu letter digits: %.3f s (goal: under 0.2 s) %s\n", r.number.size(),
+                        f3, f3 < 0.2 ? "MET" : "MISSED");
+            std::printf("Painting the marked rows: %+.3f ms against plain (goal: under 1 ms) %s\n",
+                        paintMore * 1e3, paintMore < 1e-3 ? "MET" : "MISSED");
             std::printf("Words on %zu letter digits: VmHWM %.0f MB (goal: under %.0f MB) %s\n",
                         r.number.size(), words.peak / 1e6, kPeakGoalBytes / 1e6,
                         words.peak < kPeakGoalBytes ? "MET" : "MISSED");
