@@ -20,6 +20,7 @@
 #include <unistd.h>
 
 #include "bench_support.h"
+#include "cpu_time_reporter.h"
 #include "keypad_engine.h"
 
 namespace {
@@ -109,36 +110,15 @@ BENCHMARK_CAPTURE(BM_GenerateWordsPeakMemory, 15, kNumber15)
     ->Repetitions(1)
     ->Unit(benchmark::kMillisecond);
 
-// The console table, plus the CPU time of every run kept by name so the
-// goals can be checked once all runs are done.
-class GoalReporter : public benchmark::ConsoleReporter {
+// The table, then the goals.
+class GoalReporter : public CpuTimeReporter {
   public:
-    // Colours only on a terminal, so the table can be saved as plain text.
-    GoalReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
-
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.error_occurred) continue;
-            // CPU time: every case runs on one thread, and unlike the wall
-            // clock it does not count the time other processes had the CPU.
-            // GetTimeUnitMultiplier is units per second.
-            const double seconds =
-                run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-            if (run.run_type == Run::RT_Iteration) {
-                times_[run.run_name.str()].push_back(seconds);
-            } else if (run.aggregate_name == "median") {
-                medians_[run.run_name.str()] = seconds;
-            }
-        }
-    }
-
     void Finalize() override {
-        ConsoleReporter::Finalize();
+        CpuTimeReporter::Finalize();
         std::ostream& out = GetOutputStream();
         out << std::fixed << std::setprecision(2) << '\n';
-        const double list = Median("BM_GenerateWords/13");
-        const double stream = Median("BM_WordStream/13");
+        const double list = MedianOf("BM_GenerateWords/13");
+        const double stream = MedianOf("BM_WordStream/13");
         if (list > 0 && stream > 0) {
             const double ratio = list / stream;
             out << "GenerateWords " << list * 1e3 << " ms / WordStream " << stream * 1e3
@@ -151,21 +131,6 @@ class GoalReporter : public benchmark::ConsoleReporter {
                 << (g_peakListBytes <= kPeakGoalBytes ? "MET" : "MISSED") << '\n';
         }
     }
-
-  private:
-    // The median of the repetitions, from the library's own aggregate when
-    // it reported one.
-    double Median(const std::string& name) const {
-        if (auto m = medians_.find(name); m != medians_.end()) return m->second;
-        auto it = times_.find(name);
-        if (it == times_.end() || it->second.empty()) return 0;
-        std::vector<double> t = it->second;
-        std::sort(t.begin(), t.end());
-        return t.size() % 2 ? t[t.size() / 2] : (t[t.size() / 2 - 1] + t[t.size() / 2]) / 2;
-    }
-
-    std::map<std::string, std::vector<double>> times_;
-    std::map<std::string, double> medians_;
 };
 
 }  // namespace

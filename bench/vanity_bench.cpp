@@ -24,6 +24,7 @@
 #include <unistd.h>
 
 #include "bench_support.h"
+#include "cpu_time_reporter.h"
 #include "keypad_engine.h"
 #include "text_file.h"
 #include "vanity.h"
@@ -196,37 +197,6 @@ BENCHMARK_CAPTURE(BM_NaiveBaseline, 7, kNumber7)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_NaiveBaseline, 11, kNumber11)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SplitEntry)->Unit(benchmark::kMicrosecond);
 
-// CPU time of each run by name, for the goals: the median of the
-// repetitions when there are several.
-class Recorder : public benchmark::ConsoleReporter {
-  public:
-    Recorder() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
-
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.error_occurred) continue;
-            const double seconds =
-                run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-            if (run.run_type == Run::RT_Iteration) {
-                times_[run.run_name.str()].push_back(seconds);
-            } else if (run.aggregate_name == "median") {
-                medians_[run.run_name.str()] = seconds;
-            }
-        }
-    }
-
-    double MedianOf(const std::string& name) const {
-        if (const auto m = medians_.find(name); m != medians_.end()) return m->second;
-        const auto it = times_.find(name);
-        return it == times_.end() ? 0 : Median(it->second);
-    }
-
-  private:
-    std::map<std::string, std::vector<double>> times_;
-    std::map<std::string, double> medians_;
-};
-
 const char* Verdict(bool met) {
     return met ? "MET" : "MISSED";
 }
@@ -270,7 +240,7 @@ EndToEndFigures MeasureEndToEnd(int runs) {
     return figures;
 }
 
-void PrintEndToEnd(const EndToEndFigures& f, const Recorder& recorder) {
+void PrintEndToEnd(const EndToEndFigures& f, const CpuTimeReporter& recorder) {
     std::cout << std::fixed << std::setprecision(2) << "\nEnd to end, wall clock, median of "
               << f.runs << " runs each, taking turns:\n"
               << "  tallamor-cli --version              " << f.version * 1e3 << " ms\n"
@@ -316,7 +286,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     const EndToEndFigures figures = MeasureEndToEnd(runs);
-    Recorder recorder;
+    CpuTimeReporter recorder;
     benchmark::RunSpecifiedBenchmarks(&recorder);
     benchmark::Shutdown();
     PrintEndToEnd(figures, recorder);

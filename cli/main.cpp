@@ -54,6 +54,20 @@ int Fail(const std::string& message, int status) {
     return status;
 }
 
+// Writes data to standard output: nothing when the program goes on, else the
+// status to end with (0 when the reader went away).
+std::optional<int> WriteOrEnd(std::string_view data) {
+    switch (WriteAll(data)) {
+        case Output::Ok:
+            break;
+        case Output::Closed:
+            return 0;
+        case Output::Failed:
+            return Fail(kCannotWrite, kWriteFailed);
+    }
+    return std::nullopt;
+}
+
 // Blocks of the stream, handed out line by line in order.
 class LineCursor {
   public:
@@ -128,14 +142,7 @@ int RunWords(const std::string& number, bool upper, bool countOnly,
     std::vector<char> buffer = MakeBlockBuffer(number);
     WordStream stream(number, upper, buffer, keypad);
     for (std::string_view block = stream.Next(); !block.empty(); block = stream.Next()) {
-        switch (WriteAll(block)) {
-            case Output::Ok:
-                break;
-            case Output::Closed:
-                return 0;
-            case Output::Failed:
-                return Fail(kCannotWrite, kWriteFailed);
-        }
+        if (const auto end = WriteOrEnd(block)) return *end;
     }
     return 0;
 }
@@ -175,14 +182,7 @@ int RunNumber(const std::vector<std::string>& words, Keypad keypad) {
     try {
         if (words.empty()) return NumberFromInput(keypad);
         for (const auto& word : words) {
-            switch (WriteAll(FindNumber(word, keypad) + "\n")) {
-                case Output::Ok:
-                    break;
-                case Output::Closed:
-                    return 0;
-                case Output::Failed:
-                    return Fail(kCannotWrite, kWriteFailed);
-            }
+            if (const auto end = WriteOrEnd(FindNumber(word, keypad) + "\n")) return *end;
         }
         return 0;
     } catch (const std::bad_alloc&) {
