@@ -55,8 +55,8 @@ void BM_GenerateWords(benchmark::State& state, std::string_view number) {
         benchmark::ClobberMemory();
     }
     if (words != WordCount(number)) state.SkipWithError("wrong number of words");
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * words));
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * words * number.size()));
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(words));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(words * number.size()));
 }
 
 void BM_WordStream(benchmark::State& state, std::string_view number) {
@@ -73,8 +73,8 @@ void BM_WordStream(benchmark::State& state, std::string_view number) {
     }
     const std::size_t words = bytes / WordStream::LineLength(number);
     if (words != WordCount(number)) state.SkipWithError("wrong number of words");
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * words));
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(words));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes));
 }
 
 double g_peakListBytes = -1;

@@ -83,7 +83,7 @@ void BM_ReadWordLists(benchmark::State& state) {
         for (const WordListText& list : DefaultLists()) bytes += list.text.size();
         bytes += ReadTextFile(CountsPath()).text.size();
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes));
 }
 
 void BM_BuildIndex(benchmark::State& state) {

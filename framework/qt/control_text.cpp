@@ -19,7 +19,7 @@ const char* const kMultiLine = "tallamorMultiLine";
 // "  2 abc" shows as "2" above "abc".
 QString KeyCaption(std::string_view text) {
     QString caption = ToQString(text).trimmed();
-    const int space = caption.indexOf(' ');
+    const qsizetype space = caption.indexOf(' ');
     if (space > 0) caption = caption.left(space) + '\n' + caption.mid(space + 1).trimmed();
     return caption;
 }

@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FreshnessCase{"ClearNumberAlone", "IDC_CLEARNUMBER", {}, false},
                       FreshnessCase{"ClearNumberThenDel", "IDC_CLEARNUMBER", {"IDC_DEL"}, false},
                       FreshnessCase{"ClearNumberThenDigit", "IDC_CLEARNUMBER", {"IDC_KEY2"}, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 class UpperCaseToggleTest : public CommandsTest, public ::testing::WithParamInterface<bool> {};
 
@@ -85,8 +85,8 @@ TEST_P(UpperCaseToggleTest, RecasesEveryEntryInPlace) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(UpperCase, UpperCaseToggleTest, ::testing::Bool(), [](const auto& info) {
-    return std::string(info.param ? "FromUpper" : "FromLower");
+INSTANTIATE_TEST_SUITE_P(UpperCase, UpperCaseToggleTest, ::testing::Bool(), [](const auto& row) {
+    return std::string(row.param ? "FromUpper" : "FromLower");
 });
 
 TEST_F(CommandsTest, UpperCaseToggleLeavesOtherListsAndEmptyListAlone) {

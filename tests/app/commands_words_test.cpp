@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WordsCase{"DashedNumberLower", "555-1234", false, 729, "jjj-1adg",
                                 "lll-1cfi"},
                       WordsCase{"NoLetterDigitsOneWord", "10", true, 1, "10", "10"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(CommandsTest, WordsOnTwoGivesExactlyAbc) {
     Open({.upperCase = false});
@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RejectedCase{"WordsWhenZerosMakeTheWordsTooLong", "IDC_WORDS",
                                    std::string(50, '0') + std::string(15, '2'), kTooManyDigits},
                       RejectedCase{"NumberOnEmpty", "IDC_TONUMBER", "", kNothingToDo}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(CommandsTest, WordsOverTheListLimitNamesBothCountsAndChangesNothing) {
     Open();
@@ -175,12 +175,12 @@ class WordsOutOfMemoryTest : public CommandsTest {
 
     // Words on 15 letter digits (the most allowed) with memory capped.
     void RunCappedWords() {
-        long pages = 0;
+        rlim_t pages = 0;
         std::ifstream("/proc/self/statm") >> pages;
         rlimit limit{};
         getrlimit(RLIMIT_AS, &limit);
         const rlim_t previous = limit.rlim_cur;
-        limit.rlim_cur = static_cast<rlim_t>(pages) * sysconf(_SC_PAGESIZE) + (128u << 20);
+        limit.rlim_cur = pages * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + (128u << 20);
         setrlimit(RLIMIT_AS, &limit);
         Run("IDC_WORDS", "222222222222222");
         limit.rlim_cur = previous;
@@ -254,7 +254,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{"UpperCaseOffSameDigits", "Hello", false, "43556"},
                       NumberCase{"LettersWithoutKeyGiveEmptyEntry", "qz", true, ""},
                       NumberCase{"LineBreakDropped", "55\r\n12", true, "5512"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(CommandsTest, NumberWithClearNumberEmptiesTheEntry) {
     Open({.clearNumber = true});

@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ContentCase{"NumberWithEmptyEntry", "IDC_TONUMBER", "qz", true,
                                   "Created by Tallamor - Orlenby\r\n\r\nNumber/Word = qz\r\n\r\n"
                                   "Permutations: 1\r\n\r\n\r\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 // The header names what the list was made from, not what the entry holds now.
 TEST_F(SaveTest, HeaderKeepsTheLastCommandsTextAfterTheEntryChanged) {
@@ -266,7 +266,7 @@ TEST_P(SaveOpenFailureTest, SaysFailedToOpenAndChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(Save, SaveOpenFailureTest,
                          ::testing::Values(OpenFailureCase{"MissingFolder", "missing/out.txt"},
                                            OpenFailureCase{"PathIsAFolder", "folder"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 class SaveReadOnlyTest : public SaveTest, public ::testing::WithParamInterface<bool> {};
 
@@ -292,8 +292,8 @@ TEST_P(SaveReadOnlyTest, ReadOnlyFolderSaysFailedToOpenAndLeavesItAsItWas) {
     EXPECT_EQ(Names(dir), names);
 }
 
-INSTANTIATE_TEST_SUITE_P(Save, SaveReadOnlyTest, ::testing::Bool(), [](const auto& info) {
-    return std::string(info.param ? "ExistingFile" : "NewFile");
+INSTANTIATE_TEST_SUITE_P(Save, SaveReadOnlyTest, ::testing::Bool(), [](const auto& row) {
+    return std::string(row.param ? "ExistingFile" : "NewFile");
 });
 
 // Notes what a folder holds each time a message box appears.

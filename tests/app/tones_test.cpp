@@ -50,12 +50,12 @@ INSTANTIATE_TEST_SUITE_P(Keys, KeypadTest,
                                            KeyCase{"IDC_DEL", "", "", {}},
                                            // Del takes a whole character, never half of one
                                            KeyCase{"IDC_DEL", "caf\xC3\xA9", "caf", {}}),
-                         [](const auto& info) {
+                         [](const auto& row) {
                              std::string before;
-                             for (char c : info.param.before)
+                             for (char c : row.param.before)
                                  if (std::isalnum(static_cast<unsigned char>(c))) before += c;
-                             return std::string(info.param.button + 4) + "After" +
-                                    (info.param.before.empty() ? std::string("Empty") : before);
+                             return std::string(row.param.button + 4) + "After" +
+                                    (row.param.before.empty() ? std::string("Empty") : before);
                          });
 
 TEST_F(CommandsTest, KeysStillAppendWithTouchTonesOff) {
@@ -127,6 +127,6 @@ INSTANTIATE_TEST_SUITE_P(
                       TypingCase{"BackspaceToDigit", "551", -1, "\b", "55", {"phone2.wav"}},
                       TypingCase{"BackspaceToDash", "55-1", -1, "\b", "55-", {}},
                       TypingCase{"BackspaceToEmpty", "5", -1, "\b", "", {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -216,7 +216,7 @@ TEST_P(CliInterruptedSaveTest, EndsASaveInPlaceByTheSignal) {
 
 INSTANTIATE_TEST_SUITE_P(CliSave, CliInterruptedSaveTest,
                          ::testing::Values(SIGINT, SIGTERM, SIGHUP),
-                         [](const auto& info) { return std::string(::sigabbrev_np(info.param)); });
+                         [](const auto& row) { return std::string(::sigabbrev_np(row.param)); });
 
 }  // namespace
 }  // namespace tallamor

@@ -81,7 +81,8 @@ TEST(GenerateWords, GivesTheExpectedFinishedWords) {
         SCOPED_TRACE(c.text + (c.upper ? " upper" : ""));
         const std::vector<std::string> words = Finished(c.text, c.upper);
         ASSERT_EQ(words.size(), c.count);
-        EXPECT_EQ(std::vector<std::string>(words.begin(), words.begin() + c.head.size()), c.head);
+        EXPECT_EQ(std::vector<std::string>(words.begin(), words.begin() + std::ssize(c.head)),
+                  c.head);
         EXPECT_EQ(words.back(), c.last);
     }
 }

@@ -223,7 +223,7 @@ TEST(AtomicFile, OpenFailsForALinkLoop) {
         std::vector<std::pair<std::string, std::string>> links;  // name, what it names
     };
     std::vector<std::pair<std::string, std::string>> chain;
-    for (int i = 0; i <= 40; ++i) {
+    for (std::size_t i = 0; i <= 40; ++i) {
         chain.emplace_back("loopA" + std::string(i, 'x'), "loopA" + std::string(i + 1, 'x'));
     }
     const Case cases[] = {
@@ -309,7 +309,7 @@ INSTANTIATE_TEST_SUITE_P(
                         true},
         PlantedLinkCase{"OthersLinkInWritableFolderWithoutStickyBit", fs::perms(0777), false, true,
                         false, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 // The temporary's name is cut to fit wherever the target's name fits.
 TEST(AtomicFile, SavesUnderTheLongestNameTheFolderTakes) {

@@ -199,7 +199,7 @@ TEST(ListStoreRandomized, MatchesAVectorModel) {
         for (int step = 0; step < 40000; ++step) {
             // Phases of growth and of mostly deletions, so that compaction happens.
             const bool shrinking = (step / 4000) % 2 == 1;
-            const unsigned op = random() % 10;
+            const auto op = random() % 10;
             const std::size_t memoryBefore = store.MemoryUsed();
             if (op < (shrinking ? 2u : 5u)) {
                 const std::string text = randomText();

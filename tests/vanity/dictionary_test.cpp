@@ -184,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(Vanity, BadWordList,
                                                              "ELF\x02\x01\x01\0\0\0call\n",
                                                              15),
                                                  " is not a text file"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(BadWordList, MissingOrAFolderCannotBeRead) {
     TempFolder folder;

@@ -70,7 +70,7 @@ TEST(WhollySpelledEntries, AreTheEntriesSplitEntryCallsWhollySpelled) {
     const Dictionary dictionary = FixtureDictionary(60);
     for (const std::string number : {"2255-63", "3569377", "1-800-356-9377", "227-4669", "2-63",
                                      "966", "0-1", "2", "22550", "2255-0-2255", "639-2277"}) {
-        for (std::size_t minLength : {1, 2, 3}) {
+        for (std::size_t minLength : {1u, 2u, 3u}) {
             SCOPED_TRACE(number + " min " + std::to_string(minLength));
             const WhollySpelled fast = WhollySpelledEntries(dictionary, number, minLength, 100000);
             EXPECT_TRUE(fast.complete);

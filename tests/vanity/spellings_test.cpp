@@ -134,7 +134,7 @@ TEST_P(BestSpellings, ComeFirstInRankOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Vanity, BestSpellings, testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(Spellings, AWordListsWordsRankAlikeSoAlphabetically) {
     EXPECT_EQ(Texts(FindSpellings(FixtureWordList(), "2255-63", {})),
