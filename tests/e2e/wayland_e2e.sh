@@ -81,6 +81,7 @@ wait_output_change keys super+shift+m
 kill -0 "$APP_PID" 2>/dev/null || fail "the program ended when its box was maximised"
 keep_picture wayland-about-maximised
 wait_output_change keys Return
+sleep 1  # the box closes and the main window takes the keyboard back
 keys alt+c
 typetext "4-7"
 keys alt+w
