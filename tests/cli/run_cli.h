@@ -2,6 +2,8 @@
 // Runs tallamor-cli as a child process and collects its standard output,
 // standard error and exit status.
 
+#include <gtest/gtest.h>
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -132,6 +134,19 @@ inline RunResult RunCli(const std::vector<std::string>& args, const RunOptions& 
     ::waitpid(pid, &status, 0);
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     return result;
+}
+
+// A usage or input error: status 2, nothing on standard output, and err on
+// standard error (any message when err is empty).
+inline void ExpectBadInput(const std::vector<std::string>& args, const std::string& err) {
+    const RunResult run = RunCli(args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    if (err.empty()) {
+        EXPECT_NE(run.err, "");
+    } else {
+        EXPECT_EQ(run.err, err);
+    }
 }
 
 }  // namespace tallamor::testing_support

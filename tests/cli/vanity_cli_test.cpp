@@ -11,12 +11,13 @@ namespace tallamor {
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::ExpectBadInput;
 using testing_support::ReadFile;
 using testing_support::RunCli;
 using testing_support::RunOptions;
-using testing_support::WithInput;
 using testing_support::RunResult;
 using testing_support::TempFolder;
+using testing_support::WithInput;
 using testing_support::WriteFile;
 using Args = std::vector<std::string>;
 
@@ -110,14 +111,7 @@ TEST(CliVanity, BadInputGivesTheMessagesOfWords) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));
-        const RunResult run = RunCli(c.args);
-        EXPECT_EQ(run.status, 2);
-        EXPECT_EQ(run.out, "");
-        if (c.err.empty()) {
-            EXPECT_NE(run.err, "");
-        } else {
-            EXPECT_EQ(run.err, c.err);
-        }
+        ExpectBadInput(c.args, c.err);
     }
 }
 
