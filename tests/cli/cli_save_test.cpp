@@ -22,10 +22,10 @@ namespace tallamor {
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::GiveToOtherUserIfRoot;
 using testing_support::IsRoot;
 using testing_support::kOtherGroup;
 using testing_support::kOtherUser;
+using testing_support::MakeWritableFileInReadOnlyFolder;
 using testing_support::ReadFile;
 using testing_support::RunCli;
 using testing_support::RunOptions;
@@ -202,11 +202,7 @@ TEST_P(CliInterruptedSaveTest, EndsASaveInPlaceByTheSignal) {
     const int signal = GetParam();
     TempFolder folder;
     const fs::path locked = folder / "locked";
-    fs::create_directory(locked);
-    WriteFile(locked / "results.txt", "an older results file\r\n");
-    GiveToOtherUserIfRoot(locked / "results.txt");
-    GiveToOtherUserIfRoot(locked);
-    fs::permissions(locked, fs::perms(0555));
+    MakeWritableFileInReadOnlyFolder(locked / "results.txt", "an older results file\r\n");
 
     EXPECT_EQ(InterruptSave(locked, signal, /*inPlace=*/true), 128 + signal);
 

@@ -23,6 +23,7 @@ using testing_support::GiveToOtherUserIfRoot;
 using testing_support::IsRoot;
 using testing_support::kOtherGroup;
 using testing_support::kOtherUser;
+using testing_support::MakeWritableFileInReadOnlyFolder;
 using testing_support::ReadFile;
 using testing_support::TempFolder;
 using testing_support::WriteFile;
@@ -354,13 +355,9 @@ TEST(AtomicFile, WritesInPlaceInAReadOnlyFolder) {
         SCOPED_TRACE(c.name);
         TempFolder folder;
         const fs::path locked = folder / "locked";
-        fs::create_directory(locked);
         const fs::path target = locked / "results.txt";
-        WriteFile(target, c.old);
+        MakeWritableFileInReadOnlyFolder(target, c.old);
         fs::permissions(target, fs::perms(0640));
-        GiveToOtherUserIfRoot(target);
-        GiveToOtherUserIfRoot(locked);
-        fs::permissions(locked, fs::perms(0555));
         struct stat before {};
         ASSERT_EQ(::stat(target.c_str(), &before), 0);
 

@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <string>
 #include <system_error>
 
 namespace tallamor::testing_support {
@@ -27,6 +29,18 @@ inline void GiveToOtherUserIfRoot(const std::filesystem::path& path) {
         throw std::filesystem::filesystem_error("lchown", path,
                                                 std::error_code(errno, std::generic_category()));
     }
+}
+
+// A writable file holding bytes in a folder no one may write to (the other
+// user's, when run by root): the folder of path.parent_path(), made here.
+inline void MakeWritableFileInReadOnlyFolder(const std::filesystem::path& path,
+                                             const std::string& bytes) {
+    const std::filesystem::path folder = path.parent_path();
+    std::filesystem::create_directory(folder);
+    std::ofstream(path, std::ios::binary) << bytes;
+    GiveToOtherUserIfRoot(path);
+    GiveToOtherUserIfRoot(folder);
+    std::filesystem::permissions(folder, std::filesystem::perms(0555));
 }
 
 // Acts as the other user for the scope when run by root; nothing otherwise.

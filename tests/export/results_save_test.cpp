@@ -26,7 +26,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::ActAsOtherUserIfRoot;
 using testing_support::FileSizeLimit;
-using testing_support::GiveToOtherUserIfRoot;
+using testing_support::MakeWritableFileInReadOnlyFolder;
 using testing_support::ReadFile;
 using testing_support::TempFolder;
 using testing_support::WriteFile;
@@ -125,11 +125,7 @@ TEST(SaveResultsFile, WriteFailedKeepsTheOldFileAndRemovesTheTemporary) {
 TEST(SaveResultsFile, InAReadOnlyFolderWritesInPlaceWithoutATemporary) {
     TempFolder folder;
     const fs::path locked = folder / "locked";
-    fs::create_directory(locked);
-    WriteFile(locked / "results.txt", "old results\r\n");
-    GiveToOtherUserIfRoot(locked / "results.txt");
-    GiveToOtherUserIfRoot(locked);
-    fs::permissions(locked, fs::perms(0555));
+    MakeWritableFileInReadOnlyFolder(locked / "results.txt", "old results\r\n");
 
     RecordedSave save;
     {
