@@ -7,6 +7,7 @@
 void CKeypadDlg::OnClear() {
     m_edtNumber.SetWindowText("");
     m_lstResults.ResetContent();
+    m_listWords.Forget();
     m_nPermutations = 0;
     m_strPermuted.clear();
     // No exchange in first: option boxes without a handler go back to their

@@ -1,19 +1,11 @@
 #include "list_words.h"
 
-#include <algorithm>
 
 #include "data_files.h"
 #include "keypad_engine.h"
 #include "vanity.h"
 
 using namespace tallamor;
-
-namespace {
-
-// More wholly spelled entries than this are not looked up one by one.
-constexpr std::size_t kMaxWhollySpelled = 1'000'000;
-
-}  // namespace
 
 ListWords::ListWords() : scowlFolder_(kScowlFolder) {}
 
@@ -23,8 +15,6 @@ void ListWords::SetScowlFolder(std::filesystem::path folder) {
     scowlFolder_ = std::move(folder);
     loaded_ = false;
     dictionary_.reset();
-    listKey_.clear();
-    indices_.clear();
 }
 
 const Dictionary* ListWords::Get() {
@@ -45,7 +35,7 @@ EntryMarks ListWords::Marks(std::string_view entry) {
     const EntrySplit split = SplitEntry(*dictionary, entry, kMinWordLength);
     marks.standsOut = split.whollySpelled;
     std::string named;
-    for (const EntryWord& word : split.words) {
+    for (const PlacedWord& word : split.words) {
         const std::string_view letters = dictionary->Word(word.word);
         if (!split.whollySpelled && letters.size() < kMinBoldAlone) continue;
         marks.bold.emplace_back(word.start, word.length);
@@ -57,55 +47,27 @@ EntryMarks ListWords::Marks(std::string_view entry) {
     return marks;
 }
 
-const std::vector<int>& ListWords::WhollySpelledIn(const CListBox& list) {
-    const int count = list.GetCount();
-    std::string key = std::to_string(count);
-    if (count > 0) {
-        key += '\n';
-        key += list.GetTextView(0);
-        key += '\n';
-        key += list.GetTextView(count - 1);
-    }
-    if (key == listKey_) return indices_;
-    listKey_ = std::move(key);
-    indices_.clear();
-    const Dictionary* dictionary = Get();
-    if (dictionary == nullptr || count == 0) return indices_;
+void ListWords::SetListNumber(std::string digits, std::ptrdiff_t dashPosition) {
+    listDigits_ = std::move(digits);
+    dashPosition_ = dashPosition;
+}
 
-    // Every entry of a Words list dials the same number, with the dash where
-    // the first entry has it: the wholly spelled ones are found from that
-    // number and looked up in the sorted list, not read out of millions.
-    const std::string first(list.GetTextView(0));
-    const std::string number = FindNumber(first);
-    if (CheckNumberText(number) != NumberTextVerdict::Ok) return indices_;
-    const std::size_t dash = first.rfind('-');
-    const std::ptrdiff_t dashPosition =
-        dash == std::string::npos ? kNoPosition : static_cast<std::ptrdiff_t>(dash);
-    const WhollySpelled found =
-        WhollySpelledEntries(*dictionary, number, kMinWordLength, kMaxWhollySpelled);
-    if (found.complete) {
-        for (std::string_view letters : found.entries) {
-            const int index = list.FindStringExact(-1, FinishWord(letters, false, dashPosition));
-            if (index != CListBox::LB_ERR) indices_.push_back(index);
-        }
-    } else {
-        // Too many to look up: read the entries themselves.
-        for (int i = 0; i < count; ++i) {
-            if (SplitEntry(*dictionary, list.GetTextView(i), kMinWordLength).whollySpelled)
-                indices_.push_back(i);
-        }
-    }
-    std::sort(indices_.begin(), indices_.end());
-    return indices_;
+void ListWords::Forget() {
+    listDigits_.reset();
 }
 
 int ListWords::Find(const CListBox& list, int from, bool forward) {
-    const std::vector<int>& found = WhollySpelledIn(list);
-    if (forward) {
-        const auto next = std::upper_bound(found.begin(), found.end(), from);
-        return next == found.end() ? CListBox::LB_ERR : *next;
+    const Dictionary* dictionary = Get();
+    if (dictionary == nullptr || !listDigits_ || (from < 0 && !forward)) return CListBox::LB_ERR;
+    // The entry at from without its dash; none: from the start.
+    std::string after;
+    if (from >= 0) {
+        after = list.GetTextView(from);
+        std::erase(after, '-');
     }
-    if (from < 0) return CListBox::LB_ERR;
-    const auto next = std::lower_bound(found.begin(), found.end(), from);
-    return next == found.begin() ? CListBox::LB_ERR : *std::prev(next);
+    const auto found =
+        NextWhollySpelled(*dictionary, *listDigits_, after,
+                          forward ? ListDirection::Forward : ListDirection::Backward, kMinWordLength);
+    if (!found) return CListBox::LB_ERR;
+    return list.FindStringExact(-1, FinishWord(*found, false, dashPosition_));
 }

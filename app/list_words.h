@@ -18,7 +18,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "entry_marks.h"
 #include "listbox.h"
@@ -42,20 +41,23 @@ class ListWords {
     // How one entry is drawn and described.
     EntryMarks Marks(std::string_view entry);
 
+    // The number whose words the list holds (its digits, and where each entry
+    // has its dash), as Words listed them; Forget when the list holds
+    // anything else.
+    void SetListNumber(std::string digits, std::ptrdiff_t dashPosition);
+    void Forget();
+
     // The wholly spelled entry after (forward) or before index from in list;
     // from may be -1 (no selection: the first one). LB_ERR when there is none.
     int Find(const CListBox& list, int from, bool forward);
 
   private:
     const tallamor::Dictionary* Get();
-    // The indices of the list's wholly spelled entries, ascending.
-    const std::vector<int>& WhollySpelledIn(const CListBox& list);
 
     std::filesystem::path scowlFolder_;
     bool loaded_ = false;
     std::unique_ptr<tallamor::Dictionary> dictionary_;
 
-    // The list the indices were found in: its count and end entries.
-    std::string listKey_;
-    std::vector<int> indices_;
+    std::optional<std::string> listDigits_;
+    std::ptrdiff_t dashPosition_ = -1;
 };

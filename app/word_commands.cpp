@@ -30,8 +30,12 @@ void CKeypadDlg::OnWords() {
     BeginWaitCursor();
     m_strPermuted = text;
     m_lstResults.ResetContent();
+    m_listWords.Forget();
     try {
         const GeneratedWords generated = GenerateWords(text);
+        std::string digits = text;
+        std::erase(digits, '-');
+        m_listWords.SetListNumber(std::move(digits), generated.dashPosition);
         m_nPermutations = static_cast<int>(generated.words.size());
         UpdateData(FALSE);
         m_lstResults.InitStorage(m_nPermutations, 1000);
@@ -63,6 +67,7 @@ void CKeypadDlg::OnNumber() {
     if (m_bClearNumber) m_edtNumber.SetWindowText("");
     const std::string digits = FindNumber(text);
     m_lstResults.ResetContent();
+    m_listWords.Forget();
     m_nPermutations = 1;
     UpdateData(FALSE);
     m_lstResults.AddString(digits);

@@ -122,6 +122,25 @@ TEST_F(DialogWordsTest, F3OnAnEmptyListOrWithoutADictionaryOnlyBeeps) {
     EXPECT_FALSE(marks.standsOut);
 }
 
+TEST_F(DialogWordsTest, F3FindsNothingInAListThatWordsDidNotMake) {
+    OpenWithWords();
+    // Number on a long word lists its digits: F3 answers at once with a beep
+    // (a search through the covers of those digits froze the dialog).
+    std::string word;
+    for (int i = 0; i < 493; ++i) word += "lo";
+    SetEntry(word + "pgpgpgmpappgamw");
+    Click("IDC_TONUMBER");
+    ASSERT_EQ(ListEntries().size(), 1u);
+    Press(Entry());
+    EXPECT_EQ(ui.beeps, 1);
+
+    Words("2255-63");
+    Click("IDC_CLEAR");
+    Press(Entry());
+    EXPECT_EQ(ui.beeps, 2);
+    EXPECT_EQ(Selected(), "");
+}
+
 TEST_F(DialogWordsTest, SavedBytesAreTheSameWithAndWithoutADictionary) {
     const tallamor::testing_support::TempFolder noScowl;
     std::string saved[2];

@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (Digits(FindNumber(spelling.text, dictionary.keypad())) != digits) std::abort();
         long weight = 0;
         std::size_t letters = 0;
-        for (const SpelledWord& word : spelling.words) {
+        for (const PlacedWord& word : spelling.words) {
             const std::string spanned = Digits(text.substr(word.start, word.length));
             if (spanned !=
                     FindNumber(std::string(dictionary.Word(word.word)), dictionary.keypad()) ||
@@ -88,12 +88,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         previous = rank;
     }
 
-    if (CountLetterDigits(text) <= 8) {
-        const WhollySpelled wholly =
-            WhollySpelledEntries(dictionary, text, options.minLength, 10000);
-        for (std::string_view entry : wholly.entries) {
-            if (!SplitEntry(dictionary, entry, options.minLength).whollySpelled) std::abort();
-        }
+    // Each step lands on an entry SplitEntry calls wholly spelled, further on.
+    std::string digits(text);
+    std::erase(digits, '-');
+    std::string previousEntry;
+    for (int step = 0; step < 4; ++step) {
+        const auto entry = NextWhollySpelled(dictionary, digits, previousEntry,
+                                             ListDirection::Forward, options.minLength);
+        if (!entry) break;
+        if (*entry <= previousEntry ||
+            !SplitEntry(dictionary, *entry, options.minLength).whollySpelled)
+            std::abort();
+        previousEntry = *entry;
     }
     return 0;
 }
