@@ -31,7 +31,7 @@ std::string Json(const Dictionary& dictionary, const std::vector<Spelling>& spel
                "\", \"letters\": " + std::to_string(spelling.letters) +
                ", \"pieces\": " + std::to_string(spelling.pieces) + ", \"words\": [";
         for (std::size_t w = 0; w < spelling.words.size(); ++w) {
-            const SpelledWord& word = spelling.words[w];
+            const PlacedWord& word = spelling.words[w];
             out += w == 0 ? "" : ", ";
             out += "{\"word\": \"" + std::string(dictionary.Word(word.word)) +
                    "\", \"start\": " + std::to_string(word.start) +

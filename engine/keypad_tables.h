@@ -38,6 +38,11 @@ inline constexpr const std::array<std::string_view, 10>& DigitLookups(Keypad key
     return keypad == Keypad::Modern ? ModernDigitLookupTable : DigitLookupTable;
 }
 
+// The digits that carry letters; 0 and 1 stand for themselves.
+inline constexpr bool IsLetterDigit(char c) {
+    return c >= '2' && c <= '9';
+}
+
 // Word generation accepts a text only if every character is one of these.
 inline constexpr std::string_view AcceptedCharacters = "0123456789-";
 

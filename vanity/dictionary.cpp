@@ -23,19 +23,10 @@ class EntryOrder {
   public:
     explicit EntryOrder(const KeyMap& keys) : keys_(keys) {}
 
+    // The heads settle nearly every comparison; equal heads go by the keypad's order.
     bool operator()(const Entry& a, const Entry& b) const {
         if (a.head != b.head) return a.head < b.head;
-        // Equal heads: the same digits, unless a word goes past 16 letters.
-        if (a.length > kHeadDigits || b.length > kHeadDigits) {
-            const std::size_t common = std::min(a.length, b.length);
-            for (std::size_t i = kHeadDigits; i < common; ++i) {
-                const char da = keys_.DigitOf(a.letters[i]);
-                const char db = keys_.DigitOf(b.letters[i]);
-                if (da != db) return da < db;
-            }
-            if (a.length != b.length) return a.length < b.length;
-        }
-        return std::memcmp(a.letters, b.letters, a.length) < 0;
+        return keys_.CompareDialOrder({a.letters, a.length}, {b.letters, b.length}) < 0;
     }
 
   private:
@@ -46,8 +37,13 @@ bool SameWord(const Entry& a, const Entry& b) {
     return a.length == b.length && std::memcmp(a.letters, b.letters, a.length) == 0;
 }
 
+// The head bits of a digit's code (1 to 8 for 2 to 9) at index.
+std::uint64_t HeadBits(std::size_t index, std::uint8_t code) {
+    return index < kHeadDigits ? std::uint64_t(code) << (4 * (kHeadDigits - 1 - index)) : 0;
+}
+
 void AddDigit(std::uint64_t& head, std::size_t index, char digit) {
-    if (index < kHeadDigits) head |= std::uint64_t(digit - '1') << (4 * (kHeadDigits - 1 - index));
+    head |= HeadBits(index, static_cast<std::uint8_t>(digit - '1'));
 }
 
 // What each byte of a list means: the digit of a letter with a key (2 to 9
@@ -89,7 +85,7 @@ class DigitFilter {
             for (std::size_t length = 1; length <= kHeadDigits && i + length <= digits.size();
                  ++length) {
                 const char digit = digits[i + length - 1];
-                if (digit < '2' || digit > '9') break;
+                if (!IsLetterDigit(digit)) break;
                 AddDigit(head, length - 1, digit);
                 heads_.push_back(head);
                 firstThree_.set(head >> kFirstDigitsShift);
@@ -129,8 +125,7 @@ std::size_t ReadWords(std::string& text, std::uint8_t level, const ByteClasses& 
         std::uint8_t code = 0;
         for (; p < end && (code = classes[*p]) < ByteClasses::kLineFeed; ++p) {
             if (*p < 'a') *p = static_cast<char>(*p - 'A' + 'a');
-            const auto index = static_cast<std::size_t>(p - word);
-            if (index < kHeadDigits) head |= std::uint64_t(code) << (4 * (kHeadDigits - 1 - index));
+            head |= HeadBits(static_cast<std::size_t>(p - word), code);
         }
         const auto length = static_cast<std::size_t>(p - word);
         bool usable = p == end || code == ByteClasses::kLineFeed;
@@ -239,7 +234,7 @@ std::vector<Dictionary::DigitMatch> Dictionary::WordsOnPrefixes(std::string_view
     std::size_t first = 0;
     for (std::size_t length = 1; length <= std::min<std::size_t>(3, digits.size()); ++length) {
         const char digit = digits[length - 1];
-        if (digit < '2' || digit > '9') return matches;
+        if (!IsLetterDigit(digit)) return matches;
         const int shift = 4 * static_cast<int>(kFirstDigits - length);
         first |= static_cast<std::size_t>(digit - '1') << shift;
         lo = entries_.begin() + firstDigitsStart_[first];

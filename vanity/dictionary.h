@@ -60,6 +60,8 @@ class Dictionary {
     const KeyMap& keys() const { return keys_; }
     std::size_t size() const { return entries_.size(); }
     bool empty() const { return entries_.empty(); }
+    // Why the counts list was refused; empty when it was taken (word_counts.h).
+    const std::string& CountsDamage() const { return counts_.Damage(); }
     // Lines of the lists that were words, kept or not.
     std::size_t listedWords() const { return listedWords_; }
 
@@ -106,6 +108,14 @@ class Dictionary {
     mutable std::vector<std::atomic<std::int64_t>> weights_;  // -1 until first asked for
     std::size_t listedWords_ = 0;
     WordCounts counts_;
+};
+
+// A dictionary word where it stands in a text: the characters
+// [start, start + length), inner dashes included.
+struct PlacedWord {
+    Dictionary::WordId word;
+    std::size_t start;
+    std::size_t length;
 };
 
 }  // namespace tallamor

@@ -44,11 +44,7 @@ EntrySplit SplitEntry(const Dictionary& dictionary, std::string_view entry, std:
     EntrySplit split;
     const std::vector<RankedPath> best = BestPaths(dictionary, entry, cells, words, 1);
     if (best.empty()) return split;
-    for (std::uint32_t index : best.front().words) {
-        const CellWord& w = words[index];
-        const std::size_t start = cells[w.first].textPos;
-        split.words.push_back({start, cells[w.first + w.length - 1].textPos + 1 - start, w.word});
-    }
+    split.words = best.front().words;
     split.whollySpelled = letterCount > 0 && best.front().letters == letterCount;
     return split;
 }

@@ -13,14 +13,8 @@
 
 namespace tallamor {
 
-struct EntryWord {
-    std::size_t start;   // index of its first letter in the entry
-    std::size_t length;  // characters of the entry it spans, inner dashes included
-    Dictionary::WordId word;
-};
-
 struct EntrySplit {
-    std::vector<EntryWord> words;  // in entry order
+    std::vector<PlacedWord> words;  // in entry order
     // The entry has letters and every one of them lies in a word.
     bool whollySpelled = false;
 };

@@ -3,6 +3,7 @@
 // that dial them. The engine's tables decide; this only makes the lookup fast.
 
 #include <array>
+#include <string_view>
 
 #include "keypad_tables.h"
 
@@ -20,6 +21,11 @@ class KeyMap {
         const unsigned index = static_cast<unsigned char>(lowerLetter) - 'a';
         return index < digits_.size() ? digits_[index] : '\0';
     }
+
+    // The order of the dictionary and the counts list for lower-case words:
+    // by the digits that dial them (a word before the longer ones it begins),
+    // then alphabetically. Negative when a comes first, 0 when equal.
+    int CompareDialOrder(std::string_view a, std::string_view b) const;
 
   private:
     Keypad keypad_;

@@ -7,7 +7,6 @@
 //   make_word_counts INDEX_JSON LICENSE OUTPUT
 
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -15,6 +14,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "dictionary.h"
 
@@ -30,84 +31,34 @@ std::string ReadAll(const char* path) {
     return text.str();
 }
 
-// Just enough JSON for an array of flat objects with string and number values.
-class EntryScanner {
-  public:
-    explicit EntryScanner(const std::string& text) : text_(text) {}
-
-    // Adds every entry's lower-cased word (letters a-z only) and count.
-    void AddTo(Counts& counts) {
-        std::string key, word;
-        std::uint64_t count = 0;
-        bool wordOk = false;
-        bool haveCount = false;
-        while (pos_ < text_.size()) {
-            const char c = text_[pos_];
-            if (c == '{') {
-                wordOk = haveCount = false;
-                ++pos_;
-            } else if (c == '}') {
-                if (wordOk && haveCount && !word.empty()) counts[word] += count;
-                ++pos_;
-            } else if (c == '"') {
-                bool plain = true;
-                std::string value = String(plain);
-                SkipSpace();
-                if (pos_ < text_.size() && text_[pos_] == ':') {
-                    key = value;
-                    ++pos_;
-                } else if (key == "word") {
-                    word = value;
-                    wordOk = plain && Lower(word);
-                }
-            } else if (c >= '0' && c <= '9') {
-                std::uint64_t value = 0;
-                while (pos_ < text_.size() && text_[pos_] >= '0' && text_[pos_] <= '9') {
-                    value = value * 10 + std::uint64_t(text_[pos_++] - '0');
-                }
-                if (key == "count") {
-                    count = value;
-                    haveCount = true;
-                }
-            } else {
-                ++pos_;
-            }
-        }
+// Lower-cases an ASCII word in place; false when it holds anything but letters.
+bool Lower(std::string& word) {
+    for (char& c : word) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c < 'a' || c > 'z') return false;
     }
+    return !word.empty();
+}
 
-  private:
-    void SkipSpace() {
-        while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\n' ||
-                                       text_[pos_] == '\r' || text_[pos_] == '\t')) {
-            ++pos_;
+// Every entry's lower-cased word (letters a-z only) with its count; entries
+// of another shape (a count that is no whole number, say) are left out.
+Counts ReadCounts(const std::string& jsonText) {
+    const nlohmann::json entries = nlohmann::json::parse(jsonText);
+    if (!entries.is_array()) throw std::runtime_error("the word list is not a JSON array");
+    Counts counts;
+    for (const nlohmann::json& entry : entries) {
+        if (!entry.is_object()) continue;
+        const auto word = entry.find("word");
+        const auto count = entry.find("count");
+        if (word == entry.end() || !word->is_string() || count == entry.end() ||
+            !count->is_number_unsigned()) {
+            continue;
         }
+        std::string lower = word->get<std::string>();
+        if (Lower(lower)) counts[lower] += count->get<std::uint64_t>();
     }
-
-    // The string at pos_; plain turns false when it holds an escape.
-    std::string String(bool& plain) {
-        std::string value;
-        for (++pos_; pos_ < text_.size() && text_[pos_] != '"'; ++pos_) {
-            if (text_[pos_] == '\\') {
-                plain = false;
-                ++pos_;
-            }
-            if (pos_ < text_.size()) value.push_back(text_[pos_]);
-        }
-        ++pos_;
-        return value;
-    }
-
-    static bool Lower(std::string& word) {
-        for (char& c : word) {
-            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-            if (c < 'a' || c > 'z') return false;
-        }
-        return true;
-    }
-
-    const std::string& text_;
-    std::size_t pos_ = 0;
-};
+    return counts;
+}
 
 }  // namespace
 
@@ -117,8 +68,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        Counts counts;
-        EntryScanner(ReadAll(argv[1])).AddTo(counts);
+        Counts counts = ReadCounts(ReadAll(argv[1]));
         if (counts.empty()) throw std::runtime_error(std::string("no words in ") + argv[1]);
 
         // The dictionary's own order: a dictionary of these very words on the

@@ -255,7 +255,12 @@ std::vector<RankedPath> Search::Run() {
         std::size_t cell = 0;
         Before before = kAtStart;
         for (Completion at = first; at.option != kEnd;) {
-            if (at.option != kRun) path.words.push_back(at.option);
+            if (at.option != kRun) {
+                const CellWord& w = words_[at.option];
+                const std::size_t start = cells_[w.first].textPos;
+                const std::size_t end = cells_[w.first + w.length - 1].textPos + 1;
+                path.words.push_back({w.word, start, end - start});
+            }
             cell = After(cell, at.option, before);
             at = best_[State(cell, before)][at.next];
         }

@@ -43,8 +43,8 @@ struct CellWord {
 };
 
 struct RankedPath {
-    std::vector<std::uint32_t> words;  // indices into the words searched, in text order
-    std::size_t letters = 0;           // cells covered by words
+    std::vector<PlacedWord> words;  // in text order
+    std::size_t letters = 0;        // cells covered by words
     std::size_t pieces = 0;
     std::string text;  // the display
 };

@@ -9,10 +9,6 @@ namespace tallamor {
 
 namespace {
 
-bool IsLetterDigit(char c) {
-    return c >= '2' && c <= '9';
-}
-
 // The words that may cover the digits from cell first on: never a 0 or a 1,
 // never shorter than minLength.
 void AddWordsFrom(const Dictionary& dictionary, std::string_view digits, std::size_t first,
@@ -63,12 +59,7 @@ std::vector<Spelling> FindSpellings(const Dictionary& dictionary, std::string_vi
         spelling.text = std::move(path.text);
         spelling.letters = path.letters;
         spelling.pieces = path.pieces;
-        for (std::uint32_t index : path.words) {
-            const CellWord& w = words[index];
-            const std::size_t start = cells[w.first].textPos;
-            const std::size_t end = cells[w.first + w.length - 1].textPos + 1;
-            spelling.words.push_back({w.word, start, end - start});
-        }
+        spelling.words = std::move(path.words);
         spellings.push_back(std::move(spelling));
     }
     return spellings;

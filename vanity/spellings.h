@@ -26,17 +26,11 @@ struct SpellingOptions {
     bool whole = false;         // words may cover a North American country and area code
 };
 
-struct SpelledWord {
-    Dictionary::WordId word;
-    std::size_t start;   // index of its first digit in the entered text
-    std::size_t length;  // characters of the entered text it spans, inner dashes included
-};
-
 struct Spelling {
-    std::string text;  // e.g. 1-800-FLOWERS
-    std::vector<SpelledWord> words;
-    std::size_t letters = 0;  // digits covered by words
-    std::size_t pieces = 0;   // words and digit runs
+    std::string text;               // e.g. 1-800-FLOWERS
+    std::vector<PlacedWord> words;  // in the entered text
+    std::size_t letters = 0;        // digits covered by words
+    std::size_t pieces = 0;         // words and digit runs
 };
 
 // True for 10 digits, or 11 that begin with 1.

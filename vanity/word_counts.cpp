@@ -5,22 +5,60 @@
 
 namespace tallamor {
 
+namespace {
+
+constexpr std::size_t kMaxCountDigits = 20;
+constexpr std::size_t kMaxCountedLetters = 64;
+
+bool IsLowerWord(std::string_view word) {
+    return !word.empty() && word.size() <= kMaxCountedLetters &&
+           std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
+bool IsCount(std::string_view count) {
+    return !count.empty() && count.size() <= kMaxCountDigits &&
+           std::all_of(count.begin(), count.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+}  // namespace
+
 WordCounts::WordCounts(std::string text) : text_(std::move(text)) {
     while (firstLine_ < text_.size() && text_[firstLine_] == '#') {
         const std::size_t end = text_.find('\n', firstLine_);
         firstLine_ = end == std::string::npos ? text_.size() : end + 1;
     }
+    damage_ = Check();
+    if (!damage_.empty()) {
+        text_.clear();
+        text_.shrink_to_fit();
+        firstLine_ = 0;
+    }
 }
 
-int WordCounts::Compare(std::string_view listed, std::string_view word) const {
-    const std::size_t common = std::min(listed.size(), word.size());
-    for (std::size_t i = 0; i < common; ++i) {
-        const char a = keys_.DigitOf(listed[i]);
-        const char b = keys_.DigitOf(word[i]);
-        if (a != b) return a < b ? -1 : 1;
+std::string WordCounts::Check() const {
+    if (text_.size() > kMaxWordCountsBytes) return "larger than a counts list can be";
+    if (firstLine_ == text_.size()) return "no words listed";
+    if (text_.back() != '\n') return "the last line is cut off";
+    std::string_view previous;
+    std::size_t lineNumber = static_cast<std::size_t>(
+        std::count(text_.begin(), text_.begin() + static_cast<std::ptrdiff_t>(firstLine_), '\n'));
+    for (std::size_t start = firstLine_; start < text_.size();) {
+        const std::size_t end = text_.find('\n', start);
+        const std::string_view line(text_.data() + start, end - start);
+        ++lineNumber;
+        const std::size_t space = line.find(' ');
+        const std::string_view word = line.substr(0, space);
+        if (space == std::string_view::npos || !IsLowerWord(word) ||
+            !IsCount(line.substr(space + 1))) {
+            return "line " + std::to_string(lineNumber) + " is not \"word count\"";
+        }
+        if (!previous.empty() && keys_.CompareDialOrder(previous, word) >= 0) {
+            return "line " + std::to_string(lineNumber) + " is out of order";
+        }
+        previous = word;
+        start = end + 1;
     }
-    if (listed.size() != word.size()) return listed.size() < word.size() ? -1 : 1;
-    return listed.compare(word);
+    return {};
 }
 
 std::uint32_t WordCounts::CountOf(std::string_view word) const {
@@ -34,11 +72,10 @@ std::uint32_t WordCounts::CountOf(std::string_view word) const {
         const std::size_t end = std::min(text.find('\n', start), text.size());
         const std::string_view line = text.substr(start, end - start);
         const std::size_t space = line.find(' ');
-        const int order = Compare(line.substr(0, space), word);
+        const int order = keys_.CompareDialOrder(line.substr(0, space), word);
         if (order == 0) {
             std::uint64_t count = 0;
-            for (char c : line.substr(std::min(space + 1, line.size()))) {
-                if (c < '0' || c > '9') break;
+            for (char c : line.substr(space + 1)) {
                 count = std::min<std::uint64_t>(count * 10 + std::uint64_t(c - '0'),
                                                 std::numeric_limits<std::uint32_t>::max());
             }

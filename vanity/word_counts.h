@@ -3,8 +3,12 @@
 // list as it lies in memory. The list is "word count" lines after # comment
 // lines, in dictionary order (digits on the modern keypad, then alphabetical)
 // as make_word_counts writes it, so a lookup is a binary search over the
-// text itself: loading costs no more than reading the file. A list out of
-// that order only loses counts.
+// text itself: loading costs one pass to check it, no sort.
+//
+// A list that is not that (a damaged or foreign file: a bad line, lines out
+// of order, nothing listed, over kMaxWordCountsBytes) is refused whole, so
+// that it cannot change rankings quietly: Damage() says why, and every word
+// then counts 0.
 
 #include <cstdint>
 #include <string>
@@ -14,6 +18,9 @@
 
 namespace tallamor {
 
+// The list made at build time is about 1 MB.
+inline constexpr std::size_t kMaxWordCountsBytes = 16 << 20;
+
 class WordCounts {
   public:
     WordCounts() = default;
@@ -22,15 +29,18 @@ class WordCounts {
     // The count of a lower-case word; 0 when it has none.
     std::uint32_t CountOf(std::string_view word) const;
 
+    // Why the list was refused, naming the line; empty when it was taken.
+    const std::string& Damage() const { return damage_; }
+
     std::size_t MemoryUsed() const { return text_.capacity(); }
 
   private:
-    // Negative when the list's word comes before word in dictionary order.
-    int Compare(std::string_view listed, std::string_view word) const;
+    std::string Check() const;
 
     std::string text_;
     std::size_t firstLine_ = 0;  // past the comments
     KeyMap keys_{Keypad::Modern};
+    std::string damage_;
 };
 
 }  // namespace tallamor

@@ -79,6 +79,10 @@ DictionaryLoad LoadScowlDictionary(const fs::path& folder, int maxLevel, const f
     DictionaryLoad load;
     load.warning = CountsWarning(countsFile, counts);
     load.dictionary.emplace(std::move(lists), std::move(counts.text), keypad, onlyIn);
+    if (load.warning.empty() && !load.dictionary->CountsDamage().empty()) {
+        load.warning = "Warning: the word frequency list " + countsFile.string() + " is damaged (" +
+                       load.dictionary->CountsDamage() + "): ranking by word level only";
+    }
     if (load.dictionary->listedWords() == 0) {
         return {std::nullopt, "No usable word in the scowl lists of " + folder.string(), {}};
     }

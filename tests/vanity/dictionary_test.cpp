@@ -138,15 +138,45 @@ TEST(WordCounts, LooksWordsUpInDictionaryOrder) {
     EXPECT_EQ(WordCounts().CountOf("call"), 0u);
 }
 
-TEST(WordCounts, JunkAndDisorderOnlyLoseCounts) {
-    const WordCounts counts("won 9\ncall 7\nno count\n\ncash x\nball\n zoo 4\nme 2 3\nof 5");
-    const std::pair<std::string_view, std::uint32_t> listed[] = {
-        {"won", 9}, {"call", 7}, {"no", 0}, {"cash", 0}, {"ball", 0}, {"zoo", 0}, {"of", 5}};
-    for (const auto& [word, count] : listed) {
-        SCOPED_TRACE(word);
-        const std::uint32_t found = counts.CountOf(word);
-        EXPECT_TRUE(found == count || found == 0) << found;
+TEST(WordCounts, ADamagedListIsRefusedWholeNamingTheLine) {
+    const struct {
+        const char* name;
+        std::string text;
+        std::string damage;
+    } cases[] = {
+        {"empty", "", "no words listed"},
+        {"comments only", "# counts\n", "no words listed"},
+        {"cut off", "ball 3\ncall 7\nme 9", "the last line is cut off"},
+        {"out of order", "call 7\nball 3\nme 9\n", "line 2 is out of order"},
+        {"listed twice", "ball 3\nball 3\n", "line 2 is out of order"},
+        {"no count", "# c\nball 3\ncall\nme 9\n", "line 3 is not \"word count\""},
+        {"not a count", "ball 3\ncall x\n", "line 2 is not \"word count\""},
+        {"blank line", "ball 3\n\ncall 7\n", "line 2 is not \"word count\""},
+        {"capitals", "Ball 3\n", "line 1 is not \"word count\""},
+        {"one long line", std::string(300, 'a') + " 1\n", "line 1 is not \"word count\""},
+        {"random bytes", "\x93\x01 7\xff\n", "line 1 is not \"word count\""},
+        {"too large", std::string(kMaxWordCountsBytes + 1, '\n'),
+         "larger than a counts list can be"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const WordCounts counts(c.text);
+        EXPECT_EQ(counts.Damage(), c.damage);
+        for (std::string_view word : {"ball", "call", "me"}) EXPECT_EQ(counts.CountOf(word), 0u);
     }
+    EXPECT_EQ(WordCounts("# c\nball 3\ncall 7\nme 9\n").Damage(), "");
+}
+
+TEST(WordCounts, ADamagedListWarnsOnceNamingTheFileAndLevelsRank) {
+    TempFolder folder;
+    const auto counts = folder / "counts.txt";
+    WriteFile(counts, "call 7\nball 3\n");
+    const DictionaryLoad load =
+        LoadScowlDictionary(FixturePath("scowl"), 60, counts, Keypad::Classic);
+    ASSERT_TRUE(load.dictionary);
+    EXPECT_EQ(load.warning, "Warning: the word frequency list " + counts.string() +
+                                " is damaged (line 2 is out of order): ranking by word level only");
+    EXPECT_EQ(load.dictionary->Count(*load.dictionary->Find("call")), 0u);
 }
 
 struct BadList {

@@ -288,7 +288,7 @@ TEST(Spellings, MatchTheSlowWayAndDialBackOnRandomNumbers) {
             std::string dialled = FindNumber(spelling.text, dictionary.keypad());
             std::erase(dialled, '-');
             EXPECT_EQ(dialled, digits) << spelling.text;
-            for (const SpelledWord& word : spelling.words) {
+            for (const PlacedWord& word : spelling.words) {
                 std::string covered = number.substr(word.start, word.length);
                 std::erase(covered, '-');
                 EXPECT_EQ(covered,
