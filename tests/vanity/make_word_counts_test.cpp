@@ -1,0 +1,76 @@
+// The build tool that makes the counts list: what it reads from the package's
+// JSON, and that what it writes is a list the lookup takes.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "temp_folder.h"
+#include "word_counts.h"
+
+namespace tallamor {
+namespace {
+
+using testing_support::ReadFile;
+using testing_support::TempFolder;
+using testing_support::WriteFile;
+
+// Runs the tool on a JSON text; its exit status, and the list it wrote.
+struct Made {
+    int status;
+    std::string list;
+};
+
+Made MakeWordCounts(const std::string& json) {
+    TempFolder folder;
+    WriteFile(folder / "index.json", json);
+    WriteFile(folder / "license", "Free to use.\n\nKeep this.\n");
+    const auto output = folder / "counts.txt";
+    const std::string command = std::string(TALLAMOR_MAKE_WORD_COUNTS) + " '" +
+                                (folder / "index.json").string() + "' '" +
+                                (folder / "license").string() + "' '" + output.string() +
+                                "' 2>/dev/null";
+    const int status = std::system(command.c_str());
+    return {WEXITSTATUS(status), std::filesystem::exists(output) ? ReadFile(output) : ""};
+}
+
+TEST(MakeWordCounts, SumsCaseVariantsKeepsWholeCountsAndWritesTheLookupsOrder) {
+    const Made made = MakeWordCounts(R"([
+        {"word": "call", "count": 7},
+        {"word": "Call", "count": 3},
+        {"word": "ball", "count": 12.5},
+        {"word": "won", "count": 9, "note": "a \"quoted\" } brace"},
+        {"word": "don't", "count": 4},
+        {"word": "me", "count": 2},
+        {"word": "quiz", "count": 1},
+        {"count": 5, "word": "ad"},
+        {"word": "of"},
+        "stray"
+    ])");
+    ASSERT_EQ(made.status, 0);
+    // By digits (2255, 23, 63, 7849, 966), as the lookup searches them.
+    const std::size_t body = made.list.find("\ncall ");
+    ASSERT_NE(body, std::string::npos) << made.list;
+    EXPECT_EQ(made.list.substr(body + 1), "call 10\nad 5\nme 2\nquiz 1\nwon 9\n");
+    EXPECT_NE(made.list.find("# Free to use.\n#\n# Keep this.\n"), std::string::npos);
+
+    const WordCounts counts(made.list);
+    EXPECT_EQ(counts.Damage(), "");
+    EXPECT_EQ(counts.CountOf("call"), 10u);
+    EXPECT_EQ(counts.CountOf("quiz"), 1u);
+    EXPECT_EQ(counts.CountOf("ball"), 0u);
+}
+
+TEST(MakeWordCounts, RefusesWhatIsNoWordArray) {
+    for (const char* json : {"", "{\"word\": \"call\", \"count\": 7}", "[{\"word\": \"call\",",
+                             "[{\"word\": \"x-ray\", \"count\": 1}]"}) {
+        SCOPED_TRACE(json);
+        const Made made = MakeWordCounts(json);
+        EXPECT_EQ(made.status, 1);
+        EXPECT_EQ(made.list, "");
+    }
+}
+
+}  // namespace
+}  // namespace tallamor
