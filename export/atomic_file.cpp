@@ -51,6 +51,16 @@ void KeepOwnerAndMode(int fd, const struct stat& original) {
     ::fchmod(fd, original.st_mode & 07777);  // after fchown, which may clear set-id bits
 }
 
+// Makes a rename in the file's folder durable. The save has succeeded by
+// now: the file is complete under its name either way, so a folder that
+// cannot be synced (some file systems refuse) changes nothing to report.
+void SyncFolderOf(const std::filesystem::path& file) {
+    const int folder = ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return;
+    static_cast<void>(::fsync(folder));
+    ::close(folder);
+}
+
 }  // namespace
 
 AtomicFile::AtomicFile(fs::path target) : target_(std::move(target)) {}
@@ -141,6 +151,9 @@ bool AtomicFile::Commit() {
     bool written = buffer_.Flush();
     // In place, the old file's tail beyond the new content goes.
     if (written && inPlace_) written = ::ftruncate(fd_, static_cast<off_t>(buffer_.Written())) == 0;
+    // On the disk before it takes the old file's place: a crash after the
+    // rename must find the new bytes, not an empty file.
+    if (written) written = ::fdatasync(fd_) == 0;
     if (!written) {
         Discard();
         return false;
@@ -152,6 +165,7 @@ bool AtomicFile::Commit() {
         return false;
     }
     temporary_.clear();
+    if (!inPlace_) SyncFolderOf(target_);
     return true;
 }
 

@@ -39,8 +39,9 @@ class AtomicFile {
     // Where to write the content, after a successful Open.
     std::streambuf& Buffer() { return buffer_; }
 
-    // Writes out, closes and puts the file in place of the target. False on
-    // any failure; the target is then unchanged and the temporary removed.
+    // Writes out, syncs to the disk, closes and puts the file in place of the
+    // target, then syncs the folder. False on any failure; the target is then
+    // unchanged and the temporary removed.
     bool Commit();
 
     // Gives up: removes the temporary file, or in place leaves the old bytes
