@@ -1,0 +1,24 @@
+#pragma once
+// The ways people write a telephone number, as vanity spellings take them:
+// digits grouped by dashes, spaces or dots, an area code in parentheses, and
+// a leading + with the country code (+1 for North America). The result is
+// the number text the spellings search reads: the digits, with a dash where
+// the writer put any separator, so spellings keep the writer's grouping.
+//
+//   (800) 356-9377     -> 800-356-9377
+//   +1 800 356 9377    -> 1-800-356-9377
+//   1.800.356.9377     -> 1-800-356-9377
+
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace tallamor {
+
+struct NumberFormatError {
+    std::string message;  // one line for the user, naming the accepted forms
+};
+
+std::variant<std::string, NumberFormatError> ReadWrittenNumber(std::string_view written);
+
+}  // namespace tallamor

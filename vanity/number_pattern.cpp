@@ -1,0 +1,68 @@
+#include "number_pattern.h"
+
+#include "ascii_case.h"
+#include "key_map.h"
+
+namespace tallamor {
+
+std::variant<NumberPattern, std::string> NumberPattern::Compile(std::string_view pattern,
+                                                                Keypad keypad) {
+    const KeyMap keys(keypad);
+    NumberPattern compiled;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const char c = pattern[i];
+        const char lower = ToLowerAscii(c);
+        if (c == '-' || c == ' ') continue;
+        if (c == '^' && compiled.digits_.empty() && !compiled.atStart_) {
+            compiled.atStart_ = true;
+        } else if (c == '$' && pattern.find_first_not_of("- ", i + 1) == std::string_view::npos) {
+            compiled.atEnd_ = true;
+        } else if (c >= '0' && c <= '9') {
+            compiled.digits_.push_back(c);
+            compiled.letters_.push_back('\0');
+        } else if (c == '*' || c == '?') {
+            compiled.digits_.push_back('*');
+            compiled.letters_.push_back('\0');
+        } else if (lower >= 'a' && lower <= 'z') {
+            const char digit = keys.DigitOf(lower);
+            if (digit == '\0') {
+                return std::string("The classic keypad has no ") + lower +
+                       " (try --keypad modern): " + std::string(pattern);
+            }
+            compiled.digits_.push_back(digit);
+            compiled.letters_.push_back(lower);
+        } else {
+            return "Not a number pattern (letters, digits, * or ? for any digit, ^ at the "
+                   "start, $ at the end): " +
+                   std::string(pattern);
+        }
+    }
+    if (compiled.digits_.empty()) return "Nothing to search for: " + std::string(pattern);
+    return compiled;
+}
+
+std::optional<std::size_t> NumberPattern::Find(std::string_view digits) const {
+    if (digits.size() < digits_.size()) return std::nullopt;
+    const auto matchesAt = [&](std::size_t at) {
+        for (std::size_t i = 0; i < digits_.size(); ++i) {
+            if (digits_[i] != '*' && digits_[i] != digits[at + i]) return false;
+        }
+        return true;
+    };
+    const std::size_t last = digits.size() - digits_.size();
+    if (atStart_ || atEnd_) {
+        const std::size_t at = atStart_ ? 0 : last;
+        if (atStart_ && atEnd_ && last != 0) return std::nullopt;
+        return matchesAt(at) ? std::optional(at) : std::nullopt;
+    }
+    for (std::size_t at = 0; at <= last; ++at) {
+        if (matchesAt(at)) return at;
+    }
+    return std::nullopt;
+}
+
+std::string NumberPattern::Text() const {
+    return (atStart_ ? "^" : "") + digits_ + (atEnd_ ? "$" : "");
+}
+
+}  // namespace tallamor
