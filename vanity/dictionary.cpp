@@ -113,9 +113,12 @@ class DigitFilter {
 
 // Adds the words of a list text, one a line (LF or CR LF), lower-cased in
 // place: the lines of letters a-z (any case) that all have a key, and that
-// the filter keeps when there is one. Returns how many lines were words.
-std::size_t ReadWords(std::string& text, std::uint8_t level, const ByteClasses& classes,
-                      const DigitFilter* filter, std::vector<Entry>& entries) {
+// the filter keeps when there is one; abbreviations only in capitals. shown
+// is the text as written, for names; null when the words are shown as they
+// are. Returns how many lines were words.
+std::size_t ReadWords(std::string& text, const char* shown, std::uint8_t level, WordKind kind,
+                      const ByteClasses& classes, const DigitFilter* filter,
+                      std::vector<Entry>& entries) {
     std::size_t words = 0;
     char* p = text.data();
     char* const end = p + text.size();
@@ -123,8 +126,13 @@ std::size_t ReadWords(std::string& text, std::uint8_t level, const ByteClasses& 
         char* const word = p;
         std::uint64_t head = 0;
         std::uint8_t code = 0;
+        bool lowerCase = false;
         for (; p < end && (code = classes[*p]) < ByteClasses::kLineFeed; ++p) {
-            if (*p < 'a') *p = static_cast<char>(*p - 'A' + 'a');
+            if (*p < 'a') {
+                *p = static_cast<char>(*p - 'A' + 'a');
+            } else {
+                lowerCase = true;
+            }
             head |= HeadBits(static_cast<std::size_t>(p - word), code);
         }
         const auto length = static_cast<std::size_t>(p - word);
@@ -139,17 +147,20 @@ std::size_t ReadWords(std::string& text, std::uint8_t level, const ByteClasses& 
             if (p == nullptr) p = end;
         }
         ++p;
+        if (kind == WordKind::Abbreviation && (lowerCase || length < 2)) usable = false;
         if (usable && length > 0 && length <= kMaxWordLetters) {
             ++words;
-            const Entry entry{head, word, static_cast<std::uint8_t>(length), level};
+            const char* const shownWord = shown != nullptr ? shown + (word - text.data()) : word;
+            const Entry entry{head,  word, shownWord, static_cast<std::uint8_t>(length),
+                              level, kind};
             if (filter == nullptr || filter->Keeps(entry)) entries.push_back(entry);
         }
     }
     return words;
 }
 
-// Sorts into index order, then keeps the first of equal words, with the
-// lowest level of them.
+// Sorts into index order, then keeps one of equal words: of the first kind,
+// with the lowest level of them.
 void SortUnique(std::vector<Entry>& entries, const EntryOrder& order) {
     std::sort(entries.begin(), entries.end(), order);
     auto out = entries.begin();
@@ -158,6 +169,10 @@ void SortUnique(std::vector<Entry>& entries, const EntryOrder& order) {
             auto& kept = *(out - 1);
             if (it->level != 0 && (kept.level == 0 || it->level < kept.level))
                 kept.level = it->level;
+            if (it->kind < kept.kind) {
+                kept.kind = it->kind;
+                kept.shown = it->shown;
+            }
             continue;
         }
         *out++ = *it;
@@ -180,14 +195,17 @@ Dictionary::Dictionary(std::vector<WordListText> lists, std::string countsText, 
         for (const WordListText& list : lists) bytes += list.text.size();
         entries_.reserve(bytes / 8);
     }
-    texts_.reserve(
-        lists.size());  // a short text lives inside its string: keep the strings in place
+    // A short text lives inside its string: the strings must stay in place.
+    texts_.reserve(lists.size());
+    shownTexts_.reserve(lists.size());
     const ByteClasses classes(keys_);
     for (WordListText& list : lists) {
+        const char* shown = nullptr;
+        if (list.kind != WordKind::Word) shown = shownTexts_.emplace_back(list.text).data();
         texts_.push_back(std::move(list.text));
-        listedWords_ +=
-            ReadWords(texts_.back(), static_cast<std::uint8_t>(std::clamp(list.level, 0, 255)),
-                      classes, filter ? &*filter : nullptr, entries_);
+        listedWords_ += ReadWords(texts_.back(), shown,
+                                  static_cast<std::uint8_t>(std::clamp(list.level, 0, 255)),
+                                  list.kind, classes, filter ? &*filter : nullptr, entries_);
     }
     SortUnique(entries_, EntryOrder(keys_));
 
@@ -257,7 +275,8 @@ std::vector<Dictionary::DigitMatch> Dictionary::WordsOnPrefixes(std::string_view
 
 std::optional<Dictionary::WordId> Dictionary::Find(std::string_view word) const {
     if (word.empty() || word.size() > kMaxWordLetters) return std::nullopt;
-    Entry wanted{0, word.data(), static_cast<std::uint8_t>(word.size()), 0};
+    Entry wanted{0, word.data(),   word.data(), static_cast<std::uint8_t>(word.size()),
+                 0, WordKind::Word};
     for (std::size_t i = 0; i < word.size(); ++i) {
         const char digit = keys_.DigitOf(word[i]);
         if (digit == '\0') return std::nullopt;
@@ -273,6 +292,7 @@ std::size_t Dictionary::MemoryUsed() const {
                         firstDigitsStart_.capacity() * sizeof(std::uint32_t) +
                         weights_.capacity() * sizeof(std::atomic<std::int64_t>);
     for (const std::string& text : texts_) bytes += text.capacity();
+    for (const std::string& text : shownTexts_) bytes += text.capacity();
     return bytes;
 }
 

@@ -26,9 +26,17 @@
 
 namespace tallamor {
 
+// What a listed word is. A word listed as several kinds counts as the first.
+enum class WordKind : std::uint8_t {
+    Word,          // lower case in the lists: flowers
+    Name,          // names of people, places, brands: Boston, FedEx
+    Abbreviation,  // all capitals: USA, TV (others in the lists are left out)
+};
+
 struct WordListText {
     std::string text;  // one word a line
     int level = 0;     // its words' level: 10 most common ... 95 rarest; 0 for none
+    WordKind kind = WordKind::Word;
 };
 
 // Longer lines are no words and are skipped.
@@ -65,7 +73,11 @@ class Dictionary {
     // Lines of the lists that were words, kept or not.
     std::size_t listedWords() const { return listedWords_; }
 
+    // Lower case, as the index holds it.
     std::string_view Word(WordId id) const { return {entries_[id].letters, entries_[id].length}; }
+    // As its list writes it: FedEx, USA, flowers.
+    std::string_view Shown(WordId id) const { return {entries_[id].shown, entries_[id].length}; }
+    WordKind Kind(WordId id) const { return entries_[id].kind; }
     // 0 for the words of a list without levels.
     int Level(WordId id) const { return entries_[id].level; }
     // 0 when the word has no count.
@@ -92,8 +104,10 @@ class Dictionary {
     struct Entry {
         std::uint64_t head;
         const char* letters;
+        const char* shown;
         std::uint8_t length;
         std::uint8_t level;
+        WordKind kind;
     };
 
   private:
@@ -102,7 +116,8 @@ class Dictionary {
     }
 
     KeyMap keys_;
-    std::vector<std::string> texts_;  // the lists, lower-cased in place; never reallocated
+    std::vector<std::string> texts_;       // the lists, lower-cased in place; never reallocated
+    std::vector<std::string> shownTexts_;  // the lists of names as written; likewise
     std::vector<Entry> entries_;
     std::vector<std::uint32_t> firstDigitsStart_;  // by the first three digits' head bits
     mutable std::vector<std::atomic<std::int64_t>> weights_;  // -1 until first asked for

@@ -17,23 +17,40 @@ namespace {
 struct LevelFile {
     int level;
     fs::path path;
+    WordKind kind;
 };
 
-// "english-words.35" and "american-words.35" up to maxLevel, by level.
-std::vector<LevelFile> ScowlFiles(const fs::path& folder, int maxLevel) {
+struct ScowlCategory {
+    std::string_view name;
+    WordKind kind;
+};
+
+constexpr ScowlCategory kCategories[] = {
+    {"english-words.", WordKind::Word},
+    {"american-words.", WordKind::Word},
+    {"english-upper.", WordKind::Name},
+    {"american-upper.", WordKind::Name},
+    {"english-proper-names.", WordKind::Name},
+    {"american-proper-names.", WordKind::Name},
+    {"english-abbreviations.", WordKind::Abbreviation},
+    {"american-abbreviations.", WordKind::Abbreviation},
+};
+
+// "english-words.35", "american-upper.35" and the like up to maxLevel, by level.
+std::vector<LevelFile> ScowlFiles(const fs::path& folder, int maxLevel, WordKinds kinds) {
     std::vector<LevelFile> files;
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        for (std::string_view prefix : {"english-words.", "american-words."}) {
-            if (!name.starts_with(prefix)) continue;
+        for (const auto& [prefix, kind] : kCategories) {
+            if (!kinds.Has(kind) || !name.starts_with(prefix)) continue;
             const std::string_view digits = std::string_view(name).substr(prefix.size());
             if (digits.empty() || digits.size() > 2 ||
                 digits.find_first_not_of("0123456789") != std::string_view::npos) {
                 continue;
             }
             const int level = std::stoi(std::string(digits));
-            if (level <= maxLevel) files.push_back({level, it->path()});
+            if (level <= maxLevel) files.push_back({level, it->path(), kind});
         }
     }
     std::sort(files.begin(), files.end(), [](const LevelFile& a, const LevelFile& b) {
@@ -58,8 +75,8 @@ std::string CountsWarning(const fs::path& countsFile, const TextFile& counts) {
 }  // namespace
 
 DictionaryLoad LoadScowlDictionary(const fs::path& folder, int maxLevel, const fs::path& countsFile,
-                                   Keypad keypad, std::string_view onlyIn) {
-    const std::vector<LevelFile> files = ScowlFiles(folder, maxLevel);
+                                   Keypad keypad, std::string_view onlyIn, WordKinds kinds) {
+    const std::vector<LevelFile> files = ScowlFiles(folder, maxLevel, kinds);
     if (files.empty()) {
         return {std::nullopt,
                 "No word lists in " + folder.string() + " up to level " + std::to_string(maxLevel) +
@@ -71,7 +88,7 @@ DictionaryLoad LoadScowlDictionary(const fs::path& folder, int maxLevel, const f
         TextFile text = ReadTextFile(file.path);
         if (text.status != ReadStatus::Ok)
             return {std::nullopt, WordListReadMessage(file.path, text), {}};
-        lists.push_back({std::move(text.text), file.level});
+        lists.push_back({std::move(text.text), file.level, file.kind});
     }
 
     TextFile counts;

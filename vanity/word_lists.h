@@ -18,18 +18,32 @@ inline constexpr int kMaxLevel = 95;
 // The spoken-English word counts, installed with the program.
 inline constexpr const char* kWordCountsFile = "word-counts.txt";
 
+// Which kinds of words a dictionary holds: a set of WordKind bits.
+struct WordKinds {
+    bool words = true;
+    bool names = false;
+    bool abbreviations = false;
+
+    static WordKinds All() { return {true, true, true}; }
+    bool Has(WordKind kind) const {
+        return kind == WordKind::Word ? words : kind == WordKind::Name ? names : abbreviations;
+    }
+};
+
 struct DictionaryLoad {
     std::optional<Dictionary> dictionary;  // empty when error says why
     std::string error;                     // one line naming the file, or the scowl package
     std::string warning;                   // one line: ranking goes on without the counts
 };
 
-// The english-words.NN and american-words.NN lists of folder for every NN up
-// to maxLevel, each word keeping its level, ranked by the counts file (an
-// empty path when none was found). onlyIn: see Dictionary.
+// The english- and american- lists of folder for every level NN up to
+// maxLevel, of the kinds asked for: -words.NN, names from -upper.NN and
+// -proper-names.NN, -abbreviations.NN. Each word keeps its level and kind,
+// ranked by the counts file (an empty path when none was found). onlyIn: see
+// Dictionary.
 DictionaryLoad LoadScowlDictionary(const std::filesystem::path& folder, int maxLevel,
                                    const std::filesystem::path& countsFile, Keypad keypad,
-                                   std::string_view onlyIn = {});
+                                   std::string_view onlyIn = {}, WordKinds kinds = {});
 
 // Every word of one list; its words all rank alike.
 DictionaryLoad LoadListDictionary(const std::filesystem::path& file, Keypad keypad,

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,39 @@ TEST(Dictionary, ForOneNumberKeepsOnlyTheWordsThatCanOccurInIt) {
     const Dictionary withoutLong(lists(), {}, Keypad::Classic, longDigits.substr(0, 20) + "8");
     EXPECT_FALSE(withoutLong.Find(longWord));
     EXPECT_EQ(Dictionary(lists(), {}, Keypad::Classic).size(), 8u);
+}
+
+TEST(ScowlDictionary, HoldsTheKindsAskedForShownAsTheirListsWriteThem) {
+    const struct {
+        std::string word;
+        std::optional<WordKind> kind;  // with every kind
+        std::string shown;
+    } cases[] = {
+        {"fedex", WordKind::Name, "FedEx"},
+        {"boston", WordKind::Name, "Boston"},
+        {"mccarthy", WordKind::Name, "McCarthy"},
+        {"usa", WordKind::Abbreviation, "USA"},
+        {"tv", WordKind::Abbreviation, "TV"},
+        {"ball", WordKind::Word, "ball"},  // also a name: a word first
+        {"russ", std::nullopt, ""},        // an abbreviation not in capitals
+        {"x", std::nullopt, ""},           // one letter is no abbreviation
+        {"elizabeths", std::nullopt, ""},
+    };
+    const DictionaryLoad all =
+        LoadScowlDictionary(FixturePath("scowl"), 60, FixturePath("scowl-counts.txt"),
+                            Keypad::Classic, {}, WordKinds::All());
+    ASSERT_TRUE(all.dictionary);
+    const Dictionary wordsOnly = FixtureDictionary(60);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.word);
+        const auto id = all.dictionary->Find(c.word);
+        ASSERT_EQ(id.has_value(), c.kind.has_value());
+        if (id) {
+            EXPECT_EQ(all.dictionary->Kind(*id), *c.kind);
+            EXPECT_EQ(all.dictionary->Shown(*id), c.shown);
+        }
+        EXPECT_EQ(wordsOnly.Find(c.word).has_value(), c.kind == WordKind::Word);
+    }
 }
 
 TEST(WordCounts, LooksWordsUpInDictionaryOrder) {
