@@ -183,8 +183,16 @@ void SortUnique(std::vector<Entry>& entries, const EntryOrder& order) {
 }  // namespace
 
 Dictionary::Dictionary(std::vector<WordListText> lists, std::string countsText, Keypad keypad,
-                       std::string_view onlyIn)
+                       std::string_view onlyIn, std::string_view excluded)
     : keys_(keypad), counts_(std::move(countsText)) {
+    for (std::size_t start = 0; start < excluded.size();) {
+        const std::size_t end = std::min(excluded.find('\n', start), excluded.size());
+        std::string word(excluded.substr(start, end - start));
+        if (!word.empty() && word.back() == '\r') word.pop_back();
+        if (!word.empty() && word.front() != '#') excluded_.push_back(std::move(word));
+        start = end + 1;
+    }
+    std::sort(excluded_.begin(), excluded_.end());
     std::optional<DigitFilter> filter;
     if (!onlyIn.empty()) {
         filter.emplace(onlyIn, keys_);
@@ -208,6 +216,9 @@ Dictionary::Dictionary(std::vector<WordListText> lists, std::string countsText, 
                                   list.kind, classes, filter ? &*filter : nullptr, entries_);
     }
     SortUnique(entries_, EntryOrder(keys_));
+    if (!excluded_.empty()) {
+        std::erase_if(entries_, [&](const Entry& e) { return Excludes({e.letters, e.length}); });
+    }
 
     firstDigitsStart_.resize(kFirstDigitsCodes + 1);
     std::size_t at = 0;
@@ -273,6 +284,18 @@ std::vector<Dictionary::DigitMatch> Dictionary::WordsOnPrefixes(std::string_view
     return matches;
 }
 
+bool Dictionary::Excludes(std::string_view word) const {
+    return std::binary_search(excluded_.begin(), excluded_.end(), word);
+}
+
+std::string_view Dictionary::ExcludedWithin(std::string_view letters) const {
+    for (const std::string& word : excluded_) {
+        if (word.size() >= kMinHiddenLetters && letters.find(word) != std::string_view::npos)
+            return word;
+    }
+    return {};
+}
+
 std::optional<Dictionary::WordId> Dictionary::Find(std::string_view word) const {
     if (word.empty() || word.size() > kMaxWordLetters) return std::nullopt;
     Entry wanted{0, word.data(),   word.data(), static_cast<std::uint8_t>(word.size()),
@@ -293,6 +316,7 @@ std::size_t Dictionary::MemoryUsed() const {
                         weights_.capacity() * sizeof(std::atomic<std::int64_t>);
     for (const std::string& text : texts_) bytes += text.capacity();
     for (const std::string& text : shownTexts_) bytes += text.capacity();
+    for (const std::string& word : excluded_) bytes += sizeof(word) + word.capacity();
     return bytes;
 }
 

@@ -55,8 +55,10 @@ class Dictionary {
 
     // When onlyIn holds digits, only the words whose digits occur in them are
     // kept: all a search of that one number needs, and far less to sort.
+    // excluded: words kept out of the index, one a line after # comments
+    // (offensive words): none of them is ever found.
     Dictionary(std::vector<WordListText> lists, std::string countsText, Keypad keypad,
-               std::string_view onlyIn = {});
+               std::string_view onlyIn = {}, std::string_view excluded = {});
     // The index points into the list texts it owns: moved, never copied.
     Dictionary(Dictionary&&) noexcept = default;
     Dictionary& operator=(Dictionary&&) noexcept = default;
@@ -91,6 +93,13 @@ class Dictionary {
     // words, shortest L first.
     std::vector<DigitMatch> WordsOnPrefixes(std::string_view digits) const;
 
+    // A word kept out of the index that a spelling's letters would show
+    // across the joins of its words (SHIT-AKE), at least kMinHiddenLetters
+    // long: shorter ones hide in too many innocent joins. Empty when none.
+    static constexpr std::size_t kMinHiddenLetters = 4;
+    std::string_view ExcludedWithin(std::string_view letters) const;
+    bool Excludes(std::string_view word) const;
+
     // The id of a lower-case word.
     std::optional<WordId> Find(std::string_view word) const;
 
@@ -122,6 +131,7 @@ class Dictionary {
     std::vector<std::uint32_t> firstDigitsStart_;  // by the first three digits' head bits
     mutable std::vector<std::atomic<std::int64_t>> weights_;  // -1 until first asked for
     std::size_t listedWords_ = 0;
+    std::vector<std::string> excluded_;  // sorted
     WordCounts counts_;
 };
 

@@ -160,6 +160,20 @@ TEST(ScowlDictionary, HoldsTheKindsAskedForShownAsTheirListsWriteThem) {
     }
 }
 
+TEST(Dictionary, KeepsExcludedWordsOutAndFindsThemAcrossJoins) {
+    std::vector<WordListText> lists;
+    lists.push_back({"ball\ncall\nme\nof\nshop\n", 10});
+    const Dictionary dictionary(std::move(lists), {}, Keypad::Classic, {},
+                                "# kept out\ncall\nme\r\nlash\n");
+    EXPECT_FALSE(dictionary.Find("call"));
+    EXPECT_FALSE(dictionary.Find("me"));
+    EXPECT_TRUE(dictionary.Find("ball"));
+    EXPECT_EQ(dictionary.size(), 3u);
+    EXPECT_EQ(dictionary.ExcludedWithin("ballashop"), "lash");
+    EXPECT_EQ(dictionary.ExcludedWithin("shopmeof"), "");  // shorter ones hide in too many joins
+    EXPECT_EQ(dictionary.ExcludedWithin("ballshop"), "");
+}
+
 TEST(WordCounts, LooksWordsUpInDictionaryOrder) {
     const WordCounts counts("# comment 12\nball 3\ncall 7\nme 99999999999\nof 5\nquiz 8\nwon 9\n");
     const std::pair<std::string_view, std::uint32_t> cases[] = {

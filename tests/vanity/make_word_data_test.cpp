@@ -1,5 +1,5 @@
-// The build tool that makes the counts list: what it reads from the package's
-// JSON, and that what it writes is a list the lookup takes.
+// The build tool that makes the word data lists: what it reads from the
+// packages' JSON, and that what it writes is what the program takes.
 
 #include <gtest/gtest.h>
 
@@ -22,12 +22,12 @@ struct Made {
     std::string list;
 };
 
-Made MakeWordCounts(const std::string& json) {
+Made MakeWordData(const std::string& mode, const std::string& json) {
     TempFolder folder;
     WriteFile(folder / "index.json", json);
     WriteFile(folder / "license", "Free to use.\n\nKeep this.\n");
     const auto output = folder / "counts.txt";
-    const std::string command = std::string(TALLAMOR_MAKE_WORD_COUNTS) + " '" +
+    const std::string command = std::string(TALLAMOR_MAKE_WORD_DATA) + " " + mode + " '" +
                                 (folder / "index.json").string() + "' '" +
                                 (folder / "license").string() + "' '" + output.string() +
                                 "' 2>/dev/null";
@@ -35,8 +35,8 @@ Made MakeWordCounts(const std::string& json) {
     return {WEXITSTATUS(status), std::filesystem::exists(output) ? ReadFile(output) : ""};
 }
 
-TEST(MakeWordCounts, SumsCaseVariantsKeepsWholeCountsAndWritesTheLookupsOrder) {
-    const Made made = MakeWordCounts(R"([
+TEST(MakeWordData, SumsCaseVariantsKeepsWholeCountsAndWritesTheLookupsOrder) {
+    const Made made = MakeWordData("counts", R"([
         {"word": "call", "count": 7},
         {"word": "Call", "count": 3},
         {"word": "ball", "count": 12.5},
@@ -62,14 +62,27 @@ TEST(MakeWordCounts, SumsCaseVariantsKeepsWholeCountsAndWritesTheLookupsOrder) {
     EXPECT_EQ(counts.CountOf("ball"), 0u);
 }
 
-TEST(MakeWordCounts, RefusesWhatIsNoWordArray) {
+TEST(MakeWordData, RefusesWhatIsNoWordArray) {
     for (const char* json : {"", "{\"word\": \"call\", \"count\": 7}", "[{\"word\": \"call\",",
                              "[{\"word\": \"x-ray\", \"count\": 1}]"}) {
         SCOPED_TRACE(json);
-        const Made made = MakeWordCounts(json);
+        const Made made = MakeWordData("counts", json);
         EXPECT_EQ(made.status, 1);
         EXPECT_EQ(made.list, "");
     }
+}
+
+TEST(MakeWordData, KeepsTheOffensiveTiersAsSortedWords) {
+    const Made made = MakeWordData("offensive", R"({
+        "shout": 3, "Bad": 1, "ugh": 2, "maybe": 4, "g-spot": 3, "two words": 1,
+        "zero": 0, "odd": "1", "bad": 2
+    })");
+    ASSERT_EQ(made.status, 0);
+    const std::size_t body = made.list.find("\nbad\n");
+    ASSERT_NE(body, std::string::npos) << made.list;
+    EXPECT_EQ(made.list.substr(body + 1), "bad\nshout\nugh\n");
+    EXPECT_EQ(MakeWordData("offensive", "[\"bad\"]").status, 1);
+    EXPECT_EQ(MakeWordData("offensive", "{\"maybe\": 4}").status, 1);
 }
 
 }  // namespace
