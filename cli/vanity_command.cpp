@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <iostream>
 
-#include "data_file.h"
+#include "data_files.h"
 #include "keypad_option.h"
 #include "number_check.h"
 #include "spellings.h"
@@ -93,7 +93,7 @@ VanityCommand::Result VanityCommand::Run() const {
     // One number a run: only the words that can occur in it are indexed.
     const DictionaryLoad load =
         dictFile_.empty() ? LoadScowlDictionary(kScowlFolder, level_,
-                                                FindCliDataFile(kWordCountsFile), keypad_, digits)
+                                                FindDataFile(kWordCountsFile), keypad_, digits)
                           : LoadListDictionary(dictFile_, keypad_, digits);
     if (!load.dictionary) {
         std::cerr << load.error << '\n';
