@@ -5,17 +5,17 @@
 #include <algorithm>
 #include <iostream>
 
-#include "data_file.h"
+#include "cli_error.h"
+#include "data_files.h"
 #include "keypad_option.h"
 #include "number_check.h"
+#include "spelling_limit.h"
 #include "spellings.h"
+#include "standard_output.h"
 
 using namespace tallamor;
 
 namespace {
-
-constexpr int kBadInput = 2;
-constexpr int kNoWordList = 1;
 
 std::string JsonNumberOrNull(std::uint64_t value) {
     return value == 0 ? "null" : std::to_string(value);
@@ -50,61 +50,63 @@ std::string Json(const Dictionary& dictionary, const std::vector<Spelling>& spel
 VanityCommand::VanityCommand(CLI::App& parent) {
     command_ =
         parent.add_subcommand("vanity", "Print the best spellings of NUMBER in dictionary words");
-    command_->add_option("--limit", limit_, "How many spellings (default 20)")
+    Options& o = options_;
+    command_->add_option("--limit", o.search.limit, "How many spellings")
         ->check(CLI::Range(std::size_t{1}, kMaxSpellingLimit))
-        ->option_text("N");
-    AddKeypadOption(*command_, keypad_);
+        ->type_name("N")
+        ->capture_default_str();
+    AddKeypadOption(*command_, o.keypad);
     auto* level = command_
-                      ->add_option("--level", level_,
-                                   "Words of scowl levels up to N: 10 most common ... 95 "
-                                   "rarest (default 50)")
+                      ->add_option("--level", o.level,
+                                   "Words of scowl levels up to N: 10 most common ... 95 rarest")
                       ->check(CLI::Range(kMinLevel, kMaxLevel))
-                      ->option_text("N");
-    command_->add_option("--dict", dictFile_, "Read the words of FILE instead (one word a line)")
+                      ->type_name("N")
+                      ->capture_default_str();
+    const CLI::Validator named(
+        [](const std::string& name) { return name.empty() ? "the file name is empty" : ""; }, "");
+    command_->add_option("--dict", o.dictFile, "Read the words of FILE instead (one word a line)")
+        ->check(named)
         ->option_text("FILE")
         ->excludes(level);
-    command_
-        ->add_option("--min-length", minLength_, "Ignore words shorter than N letters (default 2)")
+    command_->add_option("--min-length", o.search.minLength, "Ignore words shorter than N letters")
         ->check(CLI::Range(std::size_t{1}, kMaxWordLetters))
-        ->option_text("N");
-    command_->add_flag("--whole", whole_,
+        ->type_name("N")
+        ->capture_default_str();
+    command_->add_flag("--whole", o.search.whole,
                        "Let words cover a North American number's leading 1 and area code too");
-    command_->add_flag("--json", json_, "Print a JSON array with each spelling's words");
-    command_->add_option("NUMBER", number_, "Digits 0-9 and dashes")->required();
+    command_->add_flag("--json", o.json, "Print a JSON array with each spelling's words");
+    command_->add_option("NUMBER", o.number, "Digits 0-9 and dashes")->required();
 }
 
 bool VanityCommand::Parsed() const {
     return command_->parsed();
 }
 
-VanityCommand::Result VanityCommand::Run() const {
-    if (const NumberTextVerdict verdict = CheckNumberText(number_);
+void VanityCommand::Run() const {
+    const Options& o = options_;
+    if (const NumberTextVerdict verdict = CheckNumberText(o.number);
         verdict != NumberTextVerdict::Ok) {
-        std::cerr << NumberTextMessage(verdict) << '\n';
-        return {kBadInput, {}};
+        throw CliError(std::string(NumberTextMessage(verdict)), ExitStatus::BadInput);
     }
-    std::string digits = number_;
-    std::erase(digits, '-');
-    if (digits.size() > kMaxSpellingDigits) {
-        std::cerr << "Too long for vanity spellings: at most " << kMaxSpellingDigits << " digits\n";
-        return {kBadInput, {}};
-    }
+    if (std::optional<std::string> refusal = SpellingsRefusal(o.number))
+        throw CliError(*refusal, ExitStatus::BadInput);
 
     // One number a run: only the words that can occur in it are indexed.
+    std::string digits = o.number;
+    std::erase(digits, '-');
     const DictionaryLoad load =
-        dictFile_.empty() ? LoadScowlDictionary(kScowlFolder, level_,
-                                                FindCliDataFile(kWordCountsFile), keypad_, digits)
-                          : LoadListDictionary(dictFile_, keypad_, digits);
-    if (!load.dictionary) {
-        std::cerr << load.error << '\n';
-        return {kNoWordList, {}};
-    }
+        o.dictFile ? LoadListDictionary(*o.dictFile, o.keypad, digits)
+                   : LoadScowlDictionary(kScowlFolder, o.level, FindDataFile(kWordCountsFile),
+                                         o.keypad, digits);
+    if (!load.dictionary) throw CliError(load.error, ExitStatus::NoWordList);
     if (!load.warning.empty()) std::cerr << load.warning << '\n';
 
-    const std::vector<Spelling> spellings =
-        FindSpellings(*load.dictionary, number_, {limit_, minLength_, whole_});
-    if (json_) return {0, Json(*load.dictionary, spellings)};
+    const std::vector<Spelling> spellings = FindSpellings(*load.dictionary, o.number, o.search);
+    if (o.json) {
+        WriteOrEnd(Json(*load.dictionary, spellings));
+        return;
+    }
     std::string out;
     for (const Spelling& spelling : spellings) out += spelling.text + "\n";
-    return {0, out};
+    WriteOrEnd(out);
 }

@@ -2,10 +2,11 @@
 // tallamor-cli vanity: the best spellings of a number in dictionary words,
 // one a line or as JSON.
 
-#include <cstddef>
+#include <optional>
 #include <string>
 
 #include "keypad_tables.h"
+#include "spellings.h"
 #include "word_lists.h"
 
 namespace CLI {
@@ -14,11 +15,14 @@ class App;
 
 class VanityCommand {
   public:
-    // What to print on standard output once status is 0; messages have gone
-    // to standard error already.
-    struct Result {
-        int status = 0;
-        std::string out;
+    // Every option, with its default; the help shows these defaults.
+    struct Options {
+        std::string number;
+        tallamor::SpellingOptions search;  // --limit, --min-length, --whole
+        tallamor::Keypad keypad = tallamor::Keypad::Classic;
+        int level = tallamor::kDefaultLevel;
+        std::optional<std::string> dictFile;  // the scowl lists without one
+        bool json = false;
     };
 
     // The options are bound to the members: the command stays where it is made.
@@ -27,16 +31,10 @@ class VanityCommand {
     VanityCommand& operator=(const VanityCommand&) = delete;
 
     bool Parsed() const;
-    Result Run() const;
+    // Throws CliError when it cannot finish.
+    void Run() const;
 
   private:
     CLI::App* command_ = nullptr;
-    std::string number_;
-    std::size_t limit_ = 20;
-    tallamor::Keypad keypad_ = tallamor::Keypad::Classic;
-    int level_ = tallamor::kDefaultLevel;
-    std::string dictFile_;
-    std::size_t minLength_ = 2;
-    bool whole_ = false;
-    bool json_ = false;
+    Options options_;
 };

@@ -3,9 +3,54 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <limits>
+#include <utility>
 #include <vector>
 
 namespace tallamor {
+
+namespace {
+
+// How many letter digits of the text stand for three letters and how many
+// for four on the keypad.
+struct LetterGroupSizes {
+    std::size_t threes = 0;
+    std::size_t fours = 0;
+};
+
+LetterGroupSizes CountGroupSizes(std::string_view numberText, Keypad keypad) {
+    LetterGroupSizes sizes;
+    for (char c : numberText) {
+        if (c < '2' || c > '9') continue;
+        if (LetterGroups(keypad)[static_cast<std::size_t>(c - '0')].size() == 4) {
+            ++sizes.fours;
+        } else {
+            ++sizes.threes;
+        }
+    }
+    return sizes;
+}
+
+std::string ReadablePowers(LetterGroupSizes sizes) {
+    // The exact count while every product fits; the loop ends at the first
+    // overflow, so it never runs more than 64 times.
+    std::uint64_t words = 1;
+    bool fits = true;
+    for (const auto& [base, exponent] : {std::pair{3u, sizes.threes}, std::pair{4u, sizes.fours}}) {
+        for (std::size_t i = 0; fits && i < exponent; ++i) {
+            fits = words <= std::numeric_limits<std::uint64_t>::max() / base;
+            words *= base;
+        }
+    }
+    if (fits) return std::to_string(words);
+
+    std::string powers;
+    if (sizes.threes > 0) powers = "3^" + std::to_string(sizes.threes);
+    if (sizes.fours > 0) powers += (powers.empty() ? "4^" : "*4^") + std::to_string(sizes.fours);
+    return powers;
+}
+
+}  // namespace
 
 std::size_t CountLetterDigits(std::string_view numberText) {
     return static_cast<std::size_t>(std::count_if(numberText.begin(), numberText.end(),
@@ -38,15 +83,9 @@ std::string CountWords(std::string_view numberText, Keypad keypad) {
             }
         }
     };
-    std::size_t groupsOfFour = 0;
-    for (char c : numberText) {
-        if (c >= '2' && c <= '9' &&
-            LetterGroups(keypad)[static_cast<std::size_t>(c - '0')].size() == 4) {
-            ++groupsOfFour;
-        }
-    }
-    multiplyByPower(3, CountLetterDigits(numberText) - groupsOfFour);
-    multiplyByPower(4, groupsOfFour);
+    const LetterGroupSizes sizes = CountGroupSizes(numberText, keypad);
+    multiplyByPower(3, sizes.threes);
+    multiplyByPower(4, sizes.fours);
 
     std::string decimal = std::to_string(limbs.back());
     char chunk[16];
@@ -57,10 +96,12 @@ std::string CountWords(std::string_view numberText, Keypad keypad) {
     return decimal;
 }
 
+std::string ReadableWordCount(std::string_view numberText, Keypad keypad) {
+    return ReadablePowers(CountGroupSizes(numberText, keypad));
+}
+
 std::string ReadableWordCount(std::size_t letterDigits) {
-    constexpr std::size_t kExactUpTo = 40;
-    if (letterDigits > kExactUpTo) return "3^" + std::to_string(letterDigits);
-    return CountWords(std::string(letterDigits, '2') + "0");  // "0": one word without letters
+    return ReadablePowers({letterDigits, 0});
 }
 
 }  // namespace tallamor

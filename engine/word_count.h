@@ -17,9 +17,12 @@ std::size_t CountLetterDigits(std::string_view numberText);
 // text has no digit at all. On the modern keypad 7 and 9 count four letters.
 std::string CountWords(std::string_view numberText, Keypad keypad = Keypad::Classic);
 
-// The number of words of a number with this many letter digits, for people:
-// exact while short enough to read (up to 40 letter digits, 20 decimal
-// digits), as a power of 3 such as "3^41" beyond that.
+// The number of words of a number text, for people: exact while it fits in
+// 64 bits (up to 40 letter digits on the classic keypad), as powers such as
+// "3^41" or "3^20*4^21" beyond that.
+std::string ReadableWordCount(std::string_view numberText, Keypad keypad);
+
+// The same for a number of this many letter digits on the classic keypad.
 std::string ReadableWordCount(std::size_t letterDigits);
 
 }  // namespace tallamor

@@ -6,6 +6,8 @@
 #include <tuple>
 #include <vector>
 
+#include "ascii_case.h"
+#include "key_map.h"
 #include "text_file.h"
 
 namespace tallamor {
@@ -59,6 +61,65 @@ std::vector<LevelFile> ScowlFiles(const fs::path& folder, int maxLevel, WordKind
     return files;
 }
 
+// Every line of a list can become an index entry, and a short line is far
+// smaller than one: a list of short lines would take many times its size in
+// memory. Up to a million lines any list is taken; beyond that its lines must
+// average 8 bytes, as real lists do (scowl's average 11), which keeps the
+// index within four times the list's size.
+constexpr std::size_t kFreeLines = 1'000'000;
+constexpr std::size_t kMinBytesPerLine = 8;
+static_assert(sizeof(Dictionary::Entry) <= 4 * kMinBytesPerLine);
+
+bool TooManyLines(std::string_view text) {
+    if (text.size() <= kFreeLines) return false;  // no more lines than bytes
+    const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) +
+                       (text.ends_with('\n') ? 0 : 1);
+    return lines > std::max(kFreeLines, text.size() / kMinBytesPerLine);
+}
+
+// The text of one list, or the line that says why it cannot be used.
+struct ListText {
+    std::string text;
+    std::string error;
+};
+
+ListText ReadWordList(const fs::path& path) {
+    TextFile file = ReadTextFile(path);
+    if (file.status != ReadStatus::Ok) return {{}, WordListReadMessage(path, file)};
+    if (TooManyLines(file.text)) {
+        return {{},
+                "The word list " + path.string() +
+                    " has too many short lines: beyond a million lines, a list needs 8 bytes a "
+                    "line on average"};
+    }
+    return {std::move(file.text), {}};
+}
+
+// Whether the text has words (lines of letters a to z) that only the modern
+// keypad dials, and no other line: a list of words with q or z. Stops at the
+// first other line, which in a usable list is one of the first.
+bool OnlyModernKeypadWords(std::string_view text) {
+    const KeyMap classic(Keypad::Classic);
+    const KeyMap modern(Keypad::Modern);
+    bool found = false;
+    while (!text.empty()) {
+        std::string_view line = text.substr(0, text.find('\n'));
+        text.remove_prefix(std::min(text.size(), line.size() + 1));
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        if (line.empty()) continue;
+        if (line.size() > kMaxWordLetters) return false;
+        bool modernOnly = false;
+        for (char c : line) {
+            const char letter = ToLowerAscii(c);
+            if (modern.DigitOf(letter) == '\0') return false;
+            modernOnly = modernOnly || classic.DigitOf(letter) == '\0';
+        }
+        if (!modernOnly) return false;
+        found = true;
+    }
+    return found;
+}
+
 // Empty when the counts were read.
 std::string CountsWarning(const fs::path& countsFile, const TextFile& counts) {
     std::string warning;
@@ -85,10 +146,9 @@ DictionaryLoad LoadScowlDictionary(const fs::path& folder, int maxLevel, const f
     }
     std::vector<WordListText> lists;
     for (const LevelFile& file : files) {
-        TextFile text = ReadTextFile(file.path);
-        if (text.status != ReadStatus::Ok)
-            return {std::nullopt, WordListReadMessage(file.path, text), {}};
-        lists.push_back({std::move(text.text), file.level, file.kind});
+        ListText list = ReadWordList(file.path);
+        if (!list.error.empty()) return {std::nullopt, std::move(list.error), {}};
+        lists.push_back({std::move(list.text), file.level, file.kind});
     }
 
     TextFile counts;
@@ -107,17 +167,19 @@ DictionaryLoad LoadScowlDictionary(const fs::path& folder, int maxLevel, const f
 }
 
 DictionaryLoad LoadListDictionary(const fs::path& file, Keypad keypad, std::string_view onlyIn) {
-    TextFile text = ReadTextFile(file);
-    if (text.status != ReadStatus::Ok) return {std::nullopt, WordListReadMessage(file, text), {}};
+    ListText list = ReadWordList(file);
+    if (!list.error.empty()) return {std::nullopt, std::move(list.error), {}};
+    // Asked before the text moves into the dictionary; a usable list answers at
+    // its first word.
+    const bool needsModernKeypad = keypad == Keypad::Classic && OnlyModernKeypadWords(list.text);
     std::vector<WordListText> lists;
-    lists.push_back({std::move(text.text), 0});
+    lists.push_back({std::move(list.text), 0});
     DictionaryLoad load;
     load.dictionary.emplace(std::move(lists), std::string(), keypad, onlyIn);
     if (load.dictionary->listedWords() == 0) {
-        return {std::nullopt,
-                "No usable word in the word list " + file.string() +
-                    " (one word a line, letters a to z only)",
-                {}};
+        const std::string why = needsModernKeypad ? ": the classic keypad has no q or z"
+                                                  : " (one word a line, letters a to z only)";
+        return {std::nullopt, "No usable word in the word list " + file.string() + why, {}};
     }
     return load;
 }

@@ -29,6 +29,7 @@ struct RunOptions {
     std::string input;                        // fed to standard input, which is then closed
     bool closeOutputAfterFirstLine = false;   // a reader like `head -1`
     rlim_t fileSizeLimit = RLIM_INFINITY;     // below it, file writes fail as on a full disk
+    rlim_t memoryLimit = RLIM_INFINITY;       // bytes of address space, as `ulimit -v` sets
     std::string inputFrom;                    // a path opened as standard input instead
     std::string outputTo;                     // a path opened as standard output instead
     std::string program = TALLAMOR_CLI_PATH;  // another copy of the program
@@ -79,6 +80,10 @@ inline RunResult RunCli(const std::vector<std::string>& args, const RunOptions& 
             ::getrlimit(RLIMIT_FSIZE, &limit);
             limit.rlim_cur = options.fileSizeLimit;
             ::setrlimit(RLIMIT_FSIZE, &limit);
+        }
+        if (options.memoryLimit != RLIM_INFINITY) {
+            const rlimit limit{options.memoryLimit, options.memoryLimit};
+            ::setrlimit(RLIMIT_AS, &limit);
         }
         ::execv(argv[0], argv.data());
         ::_exit(127);

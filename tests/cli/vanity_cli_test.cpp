@@ -151,12 +151,14 @@ TEST(CliVanity, DefaultDictionaryFindsFlowers) {
     if (!fs::exists("/usr/share/dict/scowl/english-words.10")) {
         GTEST_SKIP() << "the scowl package is not installed";
     }
-    if (!fs::exists(fs::path(TALLAMOR_CLI_PATH).parent_path() / "word-counts.txt")) {
+    // The build's shared data folder, as share/tallamor is beside bin/ once installed.
+    const fs::path build = fs::path(TALLAMOR_CLI_PATH).parent_path().parent_path();
+    if (!fs::exists(build / "share" / "tallamor" / "word-counts.txt")) {
         GTEST_SKIP() << "no word counts in the build: scripts/install-deps fetches them";
     }
     const RunResult run = RunCli({"vanity", "--limit", "3", "1-800-356-9377"});
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.err, "") << "the word counts lie beside the program in the build";
+    EXPECT_EQ(run.err, "") << "the word counts lie in the build's shared data folder";
     EXPECT_EQ(run.out.substr(0, run.out.find('\n')), "1-800-FLOWERS");
 
     const RunResult json = RunCli({"vanity", "--json", "--limit", "1", "227-4669"});

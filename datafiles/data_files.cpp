@@ -1,0 +1,25 @@
+#include "data_files.h"
+
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+fs::path ExecutablePath() {
+    std::error_code ec;
+    return fs::read_symlink("/proc/self/exe", ec);
+}
+
+fs::path FindDataFile(std::string_view name) {
+    if (name.empty() || name.find('/') != std::string_view::npos) return {};
+    std::error_code ec;
+    const fs::path folder = ExecutablePath().parent_path();
+    if (folder.is_absolute()) {
+        for (const fs::path& candidate :
+             {folder / name, folder.parent_path() / "share" / "tallamor" / name}) {
+            if (fs::is_regular_file(candidate, ec)) return candidate;
+        }
+    }
+    const fs::path installed = fs::path(TALLAMOR_DATA_DIR) / name;
+    if (fs::is_regular_file(installed, ec)) return installed;
+    return {};
+}

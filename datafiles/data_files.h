@@ -1,0 +1,15 @@
+#pragma once
+// Where the programs find their own files (tones, help page, word counts):
+// beside the executable, then in the share/tallamor folder beside its bin
+// folder (the build's shared data folder, or an installation that was moved),
+// then in the installed data folder. Standard library only: the dialog and
+// tallamor-cli both use it.
+
+#include <filesystem>
+#include <string_view>
+
+// The full path of the data file name, or an empty path when there is none.
+std::filesystem::path FindDataFile(std::string_view name);
+
+// The running executable's path (from /proc/self/exe).
+std::filesystem::path ExecutablePath();
