@@ -4,14 +4,18 @@
 
 #include <algorithm>
 #include <iostream>
+#include <sstream>
 
+#include "ascii_case.h"
 #include "cli_error.h"
 #include "data_files.h"
 #include "keypad_option.h"
 #include "number_check.h"
+#include "number_formats.h"
 #include "spelling_limit.h"
 #include "spellings.h"
 #include "standard_output.h"
+#include "text_file.h"
 
 using namespace tallamor;
 
@@ -21,7 +25,22 @@ std::string JsonNumberOrNull(std::uint64_t value) {
     return value == 0 ? "null" : std::to_string(value);
 }
 
-// Spellings hold only digits, dashes and A-Z, words only a-z: nothing to escape.
+const char* KindName(WordKind kind) {
+    switch (kind) {
+        case WordKind::Own:
+            return "own";
+        case WordKind::Word:
+            return "word";
+        case WordKind::Name:
+            return "name";
+        case WordKind::Abbreviation:
+            return "abbreviation";
+    }
+    return "word";
+}
+
+// Spellings hold only digits, dashes and A-Z, words only letters a-z in
+// either case (the lists and --word take no others): nothing to escape.
 std::string Json(const Dictionary& dictionary, const std::vector<Spelling>& spellings) {
     std::string out = "[";
     for (std::size_t s = 0; s < spellings.size(); ++s) {
@@ -33,7 +52,8 @@ std::string Json(const Dictionary& dictionary, const std::vector<Spelling>& spel
         for (std::size_t w = 0; w < spelling.words.size(); ++w) {
             const PlacedWord& word = spelling.words[w];
             out += w == 0 ? "" : ", ";
-            out += "{\"word\": \"" + std::string(dictionary.Word(word.word)) +
+            out += "{\"word\": \"" + std::string(dictionary.Shown(word.word)) + "\", \"kind\": \"" +
+                   KindName(dictionary.Kind(word.word)) +
                    "\", \"start\": " + std::to_string(word.start) +
                    ", \"length\": " + std::to_string(word.length) +
                    ", \"level\": " + JsonNumberOrNull(std::uint64_t(dictionary.Level(word.word))) +
@@ -74,34 +94,111 @@ VanityCommand::VanityCommand(CLI::App& parent) {
         ->capture_default_str();
     command_->add_flag("--whole", o.search.whole,
                        "Let words cover a North American number's leading 1 and area code too");
+    command_
+        ->add_option("--kinds", o.kinds,
+                     "The kinds of words to use, any of words, names (people, places, brands) "
+                     "and abbreviations")
+        ->delimiter(',')
+        ->check(CLI::IsMember({"words", "names", "abbreviations"}, CLI::ignore_case))
+        ->type_name("KIND,...")
+        ->capture_default_str();
+    command_->add_option("--word", o.ownWords, "Add WORD, ranked before all others (repeatable)")
+        ->type_name("WORD");
+    command_
+        ->add_option("--words", o.wordsFile,
+                     "Add the words of FILE (one a line), ranked before all others")
+        ->check(named)
+        ->option_text("FILE");
+    command_->add_flag("--allow-offensive", o.allowOffensive,
+                       "Let swear words, slurs and sexual terms appear");
     command_->add_flag("--json", o.json, "Print a JSON array with each spelling's words");
-    command_->add_option("NUMBER", o.number, "Digits 0-9 and dashes")->required();
+    command_
+        ->add_option("NUMBER", o.number,
+                     "Digits grouped by dashes, spaces or dots; (800) and +1 as people write them")
+        ->required();
 }
 
 bool VanityCommand::Parsed() const {
     return command_->parsed();
 }
 
+namespace {
+
+// The words the user adds, one a line: --word and the lines of --words.
+// Each must be a word the keypad dials, so that a typo is not silently lost.
+std::string OwnWords(const VanityCommand::Options& o) {
+    std::vector<std::string> words = o.ownWords;
+    if (o.wordsFile) {
+        const TextFile file = ReadTextFile(*o.wordsFile);
+        if (file.status != ReadStatus::Ok) {
+            throw CliError(WordListReadMessage(*o.wordsFile, file), ExitStatus::NoWordList);
+        }
+        std::istringstream lines(file.text);
+        for (std::string line; std::getline(lines, line);) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (!line.empty()) words.push_back(line);
+        }
+    }
+    const KeyMap keys(o.keypad);
+    std::string text;
+    for (const std::string& word : words) {
+        const bool dialled = !word.empty() && word.size() <= kMaxWordLetters &&
+                             std::all_of(word.begin(), word.end(), [&](char c) {
+                                 return keys.DigitOf(ToLowerAscii(c)) != '\0';
+                             });
+        if (!dialled) {
+            throw CliError("Not a word the " +
+                               std::string(o.keypad == Keypad::Classic ? "classic" : "modern") +
+                               " keypad dials (letters a to z" +
+                               (o.keypad == Keypad::Classic ? ", no q or z" : "") + "): " + word,
+                           ExitStatus::BadInput);
+        }
+        text += word + '\n';
+    }
+    return text;
+}
+
+WordKinds KindsOf(const std::vector<std::string>& names) {
+    WordKinds kinds{false, false, false};
+    for (std::string name : names) {
+        ToLowerAscii(name);
+        kinds.words = kinds.words || name == "words";
+        kinds.names = kinds.names || name == "names";
+        kinds.abbreviations = kinds.abbreviations || name == "abbreviations";
+    }
+    return kinds;
+}
+
+}  // namespace
+
 void VanityCommand::Run() const {
     const Options& o = options_;
     if (const NumberTextVerdict verdict = CheckNumberText(o.number);
-        verdict != NumberTextVerdict::Ok) {
+        verdict == NumberTextVerdict::Empty || verdict == NumberTextVerdict::DashesOnly) {
         throw CliError(std::string(NumberTextMessage(verdict)), ExitStatus::BadInput);
     }
-    if (std::optional<std::string> refusal = SpellingsRefusal(o.number))
+    const auto read = ReadWrittenNumber(o.number);
+    if (const auto* error = std::get_if<NumberFormatError>(&read))
+        throw CliError(error->message, ExitStatus::BadInput);
+    const std::string& number = std::get<std::string>(read);
+    if (std::optional<std::string> refusal = SpellingsRefusal(number))
         throw CliError(*refusal, ExitStatus::BadInput);
 
+    WordAdditions additions;
+    additions.own = OwnWords(o);
+    if (!o.allowOffensive) additions.excludedFile = FindDataFile(kOffensiveWordsFile);
+
     // One number a run: only the words that can occur in it are indexed.
-    std::string digits = o.number;
+    std::string digits = number;
     std::erase(digits, '-');
     const DictionaryLoad load =
-        o.dictFile ? LoadListDictionary(*o.dictFile, o.keypad, digits)
+        o.dictFile ? LoadListDictionary(*o.dictFile, o.keypad, digits, additions)
                    : LoadScowlDictionary(kScowlFolder, o.level, FindDataFile(kWordCountsFile),
-                                         o.keypad, digits);
+                                         o.keypad, digits, KindsOf(o.kinds), additions);
     if (!load.dictionary) throw CliError(load.error, ExitStatus::NoWordList);
     if (!load.warning.empty()) std::cerr << load.warning << '\n';
 
-    const std::vector<Spelling> spellings = FindSpellings(*load.dictionary, o.number, o.search);
+    const std::vector<Spelling> spellings = FindSpellings(*load.dictionary, number, o.search);
     if (o.json) {
         WriteOrEnd(Json(*load.dictionary, spellings));
         return;

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "keypad_tables.h"
 #include "spellings.h"
@@ -22,6 +23,10 @@ class VanityCommand {
         tallamor::Keypad keypad = tallamor::Keypad::Classic;
         int level = tallamor::kDefaultLevel;
         std::optional<std::string> dictFile;  // the scowl lists without one
+        std::vector<std::string> kinds = {"words", "names", "abbreviations"};
+        std::vector<std::string> ownWords;     // --word, each
+        std::optional<std::string> wordsFile;  // --words
+        bool allowOffensive = false;
         bool json = false;
     };
 

@@ -234,7 +234,10 @@ std::int64_t Dictionary::Weight(WordId id) const {
     // Worked out once a word: the count is a search in the counts list.
     std::int64_t weight = weights_[id].load(std::memory_order_relaxed);
     if (weight >= 0) return weight;
-    if (const std::uint32_t count = Count(id); count > 0) {
+    if (entries_[id].kind == WordKind::Own) {
+        // Above every count: log(1 + 2^32) is 22.2.
+        weight = 25'000'000;
+    } else if (const std::uint32_t count = Count(id); count > 0) {
         weight = std::llround(std::log1p(double(count)) * 1e6);
     } else if (const int level = entries_[id].level; level > 0) {
         // Below log(1 + 1) = 0.693, the least a counted word scores.

@@ -28,6 +28,7 @@ namespace tallamor {
 
 // What a listed word is. A word listed as several kinds counts as the first.
 enum class WordKind : std::uint8_t {
+    Own,           // the user's own words: their names and products first
     Word,          // lower case in the lists: flowers
     Name,          // names of people, places, brands: Boston, FedEx
     Abbreviation,  // all capitals: USA, TV (others in the lists are left out)

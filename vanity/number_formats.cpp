@@ -1,6 +1,6 @@
 #include "number_formats.h"
 
-#include <algorithm>
+#include "number_check.h"
 
 namespace tallamor {
 
@@ -21,6 +21,7 @@ NumberFormatError Refuse(std::string_view why) {
 }  // namespace
 
 std::variant<std::string, NumberFormatError> ReadWrittenNumber(std::string_view written) {
+    if (CheckNumberText(written) == NumberTextVerdict::Ok) return std::string(written);
     // Blanks around the number are no part of it.
     const std::size_t first = written.find_first_not_of(" \t\r\n");
     if (first == std::string_view::npos) return Refuse("No number given");

@@ -3,7 +3,8 @@
 // digits grouped by dashes, spaces or dots, an area code in parentheses, and
 // a leading + with the country code (+1 for North America). The result is
 // the number text the spellings search reads: the digits, with a dash where
-// the writer put any separator, so spellings keep the writer's grouping.
+// the writer put any separator, so spellings keep the writer's grouping. A
+// text of digits and dashes only stays exactly as it is.
 //
 //   (800) 356-9377     -> 800-356-9377
 //   +1 800 356 9377    -> 1-800-356-9377

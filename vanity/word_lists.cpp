@@ -133,10 +133,35 @@ std::string CountsWarning(const fs::path& countsFile, const TextFile& counts) {
     return warning + ": ranking by word level only";
 }
 
+// The excluded words' text, or the line that warns it is missing.
+std::string ExcludedWords(const WordAdditions& additions, std::string& warning) {
+    if (!additions.excludedFile) return {};
+    const fs::path& file = *additions.excludedFile;
+    if (!file.empty()) {
+        TextFile text = ReadTextFile(file);
+        if (text.status == ReadStatus::Ok) return std::move(text.text);
+    }
+    if (!warning.empty()) warning += '\n';
+    warning += std::string("Warning: the list of offensive words ") +
+               (file.empty() ? std::string(kOffensiveWordsFile) + " was not found"
+                             : file.string() + " cannot be read") +
+               ": offensive words are not kept out";
+    return {};
+}
+
+// The loaded lists with the user's own words, into a dictionary.
+void Build(DictionaryLoad& load, std::vector<WordListText> lists, std::string counts, Keypad keypad,
+           std::string_view onlyIn, const WordAdditions& additions) {
+    if (!additions.own.empty()) lists.push_back({additions.own, 0, WordKind::Own});
+    const std::string excluded = ExcludedWords(additions, load.warning);
+    load.dictionary.emplace(std::move(lists), std::move(counts), keypad, onlyIn, excluded);
+}
+
 }  // namespace
 
 DictionaryLoad LoadScowlDictionary(const fs::path& folder, int maxLevel, const fs::path& countsFile,
-                                   Keypad keypad, std::string_view onlyIn, WordKinds kinds) {
+                                   Keypad keypad, std::string_view onlyIn, WordKinds kinds,
+                                   const WordAdditions& additions) {
     const std::vector<LevelFile> files = ScowlFiles(folder, maxLevel, kinds);
     if (files.empty()) {
         return {std::nullopt,
@@ -155,10 +180,12 @@ DictionaryLoad LoadScowlDictionary(const fs::path& folder, int maxLevel, const f
     if (!countsFile.empty()) counts = ReadTextFile(countsFile);
     DictionaryLoad load;
     load.warning = CountsWarning(countsFile, counts);
-    load.dictionary.emplace(std::move(lists), std::move(counts.text), keypad, onlyIn);
-    if (load.warning.empty() && !load.dictionary->CountsDamage().empty()) {
+    const bool countsRead = load.warning.empty();
+    Build(load, std::move(lists), std::move(counts.text), keypad, onlyIn, additions);
+    if (countsRead && !load.dictionary->CountsDamage().empty()) {
         load.warning = "Warning: the word frequency list " + countsFile.string() + " is damaged (" +
-                       load.dictionary->CountsDamage() + "): ranking by word level only";
+                       load.dictionary->CountsDamage() + "): ranking by word level only" +
+                       (load.warning.empty() ? "" : "\n" + load.warning);
     }
     if (load.dictionary->listedWords() == 0) {
         return {std::nullopt, "No usable word in the scowl lists of " + folder.string(), {}};
@@ -166,7 +193,8 @@ DictionaryLoad LoadScowlDictionary(const fs::path& folder, int maxLevel, const f
     return load;
 }
 
-DictionaryLoad LoadListDictionary(const fs::path& file, Keypad keypad, std::string_view onlyIn) {
+DictionaryLoad LoadListDictionary(const fs::path& file, Keypad keypad, std::string_view onlyIn,
+                                  const WordAdditions& additions) {
     ListText list = ReadWordList(file);
     if (!list.error.empty()) return {std::nullopt, std::move(list.error), {}};
     // Asked before the text moves into the dictionary; a usable list answers at
@@ -175,7 +203,7 @@ DictionaryLoad LoadListDictionary(const fs::path& file, Keypad keypad, std::stri
     std::vector<WordListText> lists;
     lists.push_back({std::move(list.text), 0});
     DictionaryLoad load;
-    load.dictionary.emplace(std::move(lists), std::string(), keypad, onlyIn);
+    Build(load, std::move(lists), std::string(), keypad, onlyIn, additions);
     if (load.dictionary->listedWords() == 0) {
         const std::string why = needsModernKeypad ? ": the classic keypad has no q or z"
                                                   : " (one word a line, letters a to z only)";

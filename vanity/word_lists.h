@@ -26,14 +26,35 @@ struct WordKinds {
 
     static WordKinds All() { return {true, true, true}; }
     bool Has(WordKind kind) const {
-        return kind == WordKind::Word ? words : kind == WordKind::Name ? names : abbreviations;
+        switch (kind) {
+            case WordKind::Own:
+                return true;
+            case WordKind::Word:
+                return words;
+            case WordKind::Name:
+                return names;
+            case WordKind::Abbreviation:
+                return abbreviations;
+        }
+        return false;
     }
+};
+
+// The offensive words kept out of spellings, installed with the program.
+inline constexpr const char* kOffensiveWordsFile = "offensive-words.txt";
+
+// What a load adds to its lists, and keeps out of them.
+struct WordAdditions {
+    std::string own;  // the user's own words, one a line: they rank first
+    // The words kept out (kOffensiveWordsFile): nullopt keeps nothing out;
+    // an empty path means the list was not found, which the load warns of.
+    std::optional<std::filesystem::path> excludedFile;
 };
 
 struct DictionaryLoad {
     std::optional<Dictionary> dictionary;  // empty when error says why
     std::string error;                     // one line naming the file, or the scowl package
-    std::string warning;                   // one line: ranking goes on without the counts
+    std::string warning;  // lines: what goes on without the counts or the excluded words
 };
 
 // The english- and american- lists of folder for every level NN up to
@@ -43,10 +64,12 @@ struct DictionaryLoad {
 // Dictionary.
 DictionaryLoad LoadScowlDictionary(const std::filesystem::path& folder, int maxLevel,
                                    const std::filesystem::path& countsFile, Keypad keypad,
-                                   std::string_view onlyIn = {}, WordKinds kinds = {});
+                                   std::string_view onlyIn = {}, WordKinds kinds = {},
+                                   const WordAdditions& additions = {});
 
 // Every word of one list; its words all rank alike.
 DictionaryLoad LoadListDictionary(const std::filesystem::path& file, Keypad keypad,
-                                  std::string_view onlyIn = {});
+                                  std::string_view onlyIn = {},
+                                  const WordAdditions& additions = {});
 
 }  // namespace tallamor

@@ -54,9 +54,11 @@ TEST(CliVanity, PrintsTheBestSpellingsOnePerLine) {
         {{"vanity", "--json", "--limit", "2", "--dict", kWords, "22-55-0"},
          "[\n"
          "  {\"spelling\": \"BALL-0\", \"letters\": 4, \"pieces\": 2, \"words\": "
-         "[{\"word\": \"ball\", \"start\": 0, \"length\": 5, \"level\": null, \"count\": null}]},\n"
+         "[{\"word\": \"ball\", \"kind\": \"word\", \"start\": 0, \"length\": 5, \"level\": "
+         "null, \"count\": null}]},\n"
          "  {\"spelling\": \"CALL-0\", \"letters\": 4, \"pieces\": 2, \"words\": "
-         "[{\"word\": \"call\", \"start\": 0, \"length\": 5, \"level\": null, \"count\": null}]}\n"
+         "[{\"word\": \"call\", \"kind\": \"word\", \"start\": 0, \"length\": 5, \"level\": "
+         "null, \"count\": null}]}\n"
          "]\n"},
     };
     for (const CliCase& c : cases) ExpectOutput(c);
@@ -92,11 +94,21 @@ TEST(CliVanity, BadInputGivesTheMessagesOfWords) {
         std::string err;  // exact; empty: usage, any wording
     };
     const std::string notNumbers = "Just input numbers if you want to generate words.\n";
+    const std::string forms =
+        ": write it with digits, grouped by dashes, spaces or dots, as 1-800-356-9377, "
+        "(800) 356-9377 or +1 800 356 9377\n";
     const Case cases[] = {
         {{"vanity", ""}, "Nothing to do!\n"},
         {{"vanity", "--", "--"}, "Nothing to do!\n"},
-        {{"vanity", "555 1234"}, notNumbers},
-        {{"vanity", "--dict", "/nonexistent", "1-800-FLOWERS"}, notNumbers},  // before the list
+        {{"vanity", "555 1234x"}, "Not a telephone number" + forms},
+        {{"vanity", "+44 20 7946 0000"}, "Only North American numbers (+1) are known" + forms},
+        {{"vanity", "--dict", "/nonexistent", "1-800-FLOWERS"},
+         "Not a telephone number" + forms},  // before the list
+        {{"vanity", "--word", "x-ray", "--dict", kWords, "23"},
+         "Not a word the classic keypad dials (letters a to z, no q or z): x-ray\n"},
+        {{"vanity", "--keypad", "modern", "--word", "", "--dict", kWords, "23"},
+         "Not a word the modern keypad dials (letters a to z): \n"},
+        {{"vanity", "--kinds", "words,verbs", "23"}, ""},
         {{"vanity", std::string(1001, '2')},
          "Too long for vanity spellings: at most 1000 digits\n"},
         {{"vanity"}, ""},
@@ -162,20 +174,21 @@ TEST(CliVanity, DefaultDictionaryFindsFlowers) {
     EXPECT_EQ(run.out.substr(0, run.out.find('\n')), "1-800-FLOWERS");
 
     const RunResult json = RunCli({"vanity", "--json", "--limit", "1", "227-4669"});
-    EXPECT_NE(json.out.find("{\"word\": \"cash\", \"start\": 0, \"length\": 5, \"level\": "),
+    EXPECT_NE(json.out.find("{\"word\": \"cash\", \"kind\": \"word\", \"start\": 0, "
+                            "\"length\": 5, \"level\": "),
               std::string::npos)
         << json.out;
     EXPECT_EQ(json.out.find("\"count\": null"), std::string::npos) << json.out;
 }
 
-TEST(CliVanity, WithoutTheWordCountsOneWarningAndLevelsRank) {
+TEST(CliVanity, WithoutItsDataOneWarningEachAndLevelsRank) {
     if (!fs::exists("/usr/share/dict/scowl/english-words.10")) {
         GTEST_SKIP() << "the scowl package is not installed";
     }
     if (fs::exists(fs::path(TALLAMOR_DATA_DIR) / "word-counts.txt")) {
         GTEST_SKIP() << "an installed word counts list would be found";
     }
-    // A copy of the program in a folder of its own finds no word counts.
+    // A copy of the program in a folder of its own finds neither data list.
     TempFolder folder;
     const fs::path lonely = folder / "tallamor-cli";
     fs::copy_file(TALLAMOR_CLI_PATH, lonely);
@@ -183,9 +196,10 @@ TEST(CliVanity, WithoutTheWordCountsOneWarningAndLevelsRank) {
     copy.program = lonely.string();
     const RunResult run = RunCli({"vanity", "--limit", "1", "1-800-356-9377"}, copy);
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(
-        run.err,
-        "Warning: word frequency list word-counts.txt not found: ranking by word level only\n");
+    EXPECT_EQ(run.err,
+              "Warning: word frequency list word-counts.txt not found: ranking by word level only\n"
+              "Warning: the list of offensive words offensive-words.txt was not found: offensive "
+              "words are not kept out\n");
     EXPECT_EQ(run.out, "1-800-FLOWERS\n");
 }
 

@@ -19,8 +19,9 @@ TEST(ReadWrittenNumber, TakesTheWaysPeopleWriteANumber) {
         {"+18003569377", "18003569377"},
         {"1.800.356.9377", "1-800-356-9377"},
         {"  800 - 356 - 9377\n", "800-356-9377"},
-        {"356--9377", "356-9377"},
-        {"-2255-63-", "2255-63"},
+        {"356--9377", "356--9377"},  // digits and dashes stay as they are
+        {"-2255-63-", "-2255-63-"},
+        {" -2255 63-", "2255-63"},
     };
     for (const auto& [written, expected] : cases) {
         SCOPED_TRACE(written);

@@ -1,0 +1,84 @@
+// tallamor-cli vanity: which words it spells with — the user's own, the kinds
+// of scowl's lists, nothing offensive unless asked — and the ways a number
+// may be written.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "run_cli.h"
+#include "temp_folder.h"
+
+namespace tallamor {
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::RunCli;
+using testing_support::RunResult;
+using testing_support::TempFolder;
+using testing_support::WriteFile;
+using Args = std::vector<std::string>;
+
+const std::string kWords = std::string(TALLAMOR_VANITY_FIXTURES) + "/words.txt";
+
+std::string FirstLine(const RunResult& run) {
+    return run.out.substr(0, run.out.find('\n'));
+}
+
+TEST(CliVanityWords, OwnWordsRankFirstAndNumbersMayBeWrittenAsPeopleDo) {
+    TempFolder folder;
+    WriteFile(folder / "ours.txt", "Ballme\r\n\nCallMe\n");
+    const struct {
+        Args args;
+        std::string first;
+    } cases[] = {
+        {{"vanity", "--dict", kWords, "2255-63"}, "BALL-ME"},
+        {{"vanity", "--dict", kWords, "--word", "CallMe", "2255-63"}, "CALLME"},
+        {{"vanity", "--dict", kWords, "--words", (folder / "ours.txt").string(), "2255-63"},
+         "BALLME"},
+        {{"vanity", "--dict", kWords, "(800) 356-9377"}, "800-FLOWERS"},
+        {{"vanity", "--dict", kWords, "+1 800 356 9377"}, "1-800-FLOWERS"},
+        {{"vanity", "--dict", kWords, "1.800.356.9377"}, "1-800-FLOWERS"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        const RunResult run = RunCli(c.args);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(FirstLine(run), c.first);
+    }
+    const RunResult json = RunCli(
+        {"vanity", "--json", "--limit", "1", "--dict", kWords, "--word", "CallMe", "2255-63"});
+    EXPECT_NE(json.out.find("{\"word\": \"CallMe\", \"kind\": \"own\""), std::string::npos)
+        << json.out;
+}
+
+TEST(CliVanityWords, ScowlsKindsAndNothingOffensiveUnlessAskedFor) {
+    if (!fs::exists("/usr/share/dict/scowl/english-upper.50")) {
+        GTEST_SKIP() << "the scowl package is not installed";
+    }
+    const fs::path build = fs::path(TALLAMOR_CLI_PATH).parent_path().parent_path();
+    if (!fs::exists(build / "share" / "tallamor" / "offensive-words.txt")) {
+        GTEST_SKIP() << "no offensive-word list in the build: scripts/install-deps fetches it";
+    }
+    const RunResult name =
+        RunCli({"vanity", "--kinds", "names", "--json", "--limit", "1", "267-866"});
+    EXPECT_NE(name.out.find("{\"word\": \"Boston\", \"kind\": \"name\""), std::string::npos)
+        << name.out;
+    const RunResult wordsOnly =
+        RunCli({"vanity", "--kinds", "words", "--json", "--limit", "20", "267-866"});
+    EXPECT_EQ(wordsOnly.out.find("\"kind\": \"name\""), std::string::npos) << wordsOnly.out;
+
+    // 744-8283 spells a swear word and a compound of one.
+    const RunResult clean = RunCli({"vanity", "--limit", "1000", "744-8283"});
+    EXPECT_EQ(clean.status, 0);
+    EXPECT_EQ(clean.err, "");
+    EXPECT_EQ(clean.out.find("SHIT"), std::string::npos) << clean.out;
+    const RunResult allowed =
+        RunCli({"vanity", "--allow-offensive", "--limit", "1000", "744-8283"});
+    EXPECT_NE(allowed.out.find("SHIT"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tallamor
