@@ -22,13 +22,17 @@ std::string JsonNumberOrNull(std::uint64_t value) {
 }
 
 // Spellings hold only digits, dashes and A-Z, words only a-z: nothing to escape.
-std::string Json(const Dictionary& dictionary, const std::vector<Spelling>& spellings) {
+// dial: the digits the network routes, without a longer word's extra letters.
+std::string Json(const Dictionary& dictionary, const std::string& dial,
+                 const std::vector<Spelling>& spellings) {
     std::string out = "[";
     for (std::size_t s = 0; s < spellings.size(); ++s) {
         const Spelling& spelling = spellings[s];
         out += s == 0 ? "\n  " : ",\n  ";
-        out += "{\"spelling\": \"" + spelling.text +
-               "\", \"letters\": " + std::to_string(spelling.letters) +
+        out += "{\"spelling\": \"" + spelling.text + "\", \"dial\": \"" + dial +
+               "\", \"score\": " + std::to_string(spelling.score) +
+               ", \"letters\": " + std::to_string(spelling.letters) +
+               ", \"extra\": " + std::to_string(spelling.extra) +
                ", \"pieces\": " + std::to_string(spelling.pieces) + ", \"words\": [";
         for (std::size_t w = 0; w < spelling.words.size(); ++w) {
             const PlacedWord& word = spelling.words[w];
@@ -69,7 +73,9 @@ VanityCommand::VanityCommand(CLI::App& parent) {
         ->option_text("N");
     command_->add_flag("--whole", whole_,
                        "Let words cover a North American number's leading 1 and area code too");
-    command_->add_flag("--json", json_, "Print a JSON array with each spelling's words");
+    command_->add_flag("--json", json_,
+                       "Print a JSON array with each spelling's digits to dial, score and words");
+    command_->add_flag("--score", score_, "Print each spelling's score (0-100) after it");
     command_->add_option("NUMBER", number_, "Digits 0-9 and dashes")->required();
 }
 
@@ -103,8 +109,12 @@ VanityCommand::Result VanityCommand::Run() const {
 
     const std::vector<Spelling> spellings =
         FindSpellings(*load.dictionary, number_, {limit_, minLength_, whole_});
-    if (json_) return {0, Json(*load.dictionary, spellings)};
+    if (json_) return {0, Json(*load.dictionary, digits, spellings)};
     std::string out;
-    for (const Spelling& spelling : spellings) out += spelling.text + "\n";
+    for (const Spelling& spelling : spellings) {
+        out += spelling.text;
+        if (score_) out += ' ' + std::to_string(spelling.score);
+        out += '\n';
+    }
     return {0, out};
 }

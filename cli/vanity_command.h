@@ -39,4 +39,5 @@ class VanityCommand {
     std::size_t minLength_ = 2;
     bool whole_ = false;
     bool json_ = false;
+    bool score_ = false;
 };
