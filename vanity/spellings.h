@@ -11,6 +11,7 @@
 // score: spelling_value.h; display: ranked_paths.h.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,7 +36,7 @@ struct Spelling {
     std::size_t letters = 0;        // digits covered by words
     std::size_t extra = 0;          // the text's last letters that are not dialled
     std::size_t pieces = 0;         // words and digit runs
-    std::int64_t value = 0;         // the rank (spelling_value.h)
+    std::int64_t value = 0;         // higher ranks first (spelling_value.h)
     int score = 0;                  // 0 to 100, comparable across numbers
 };
 
