@@ -41,13 +41,17 @@ const char* KindName(WordKind kind) {
 
 // Spellings hold only digits, dashes and A-Z, words only letters a-z in
 // either case (the lists and --word take no others): nothing to escape.
-std::string Json(const Dictionary& dictionary, const std::vector<Spelling>& spellings) {
+// dial: the digits the network routes, without a longer word's extra letters.
+std::string Json(const Dictionary& dictionary, const std::string& dial,
+                 const std::vector<Spelling>& spellings) {
     std::string out = "[";
     for (std::size_t s = 0; s < spellings.size(); ++s) {
         const Spelling& spelling = spellings[s];
         out += s == 0 ? "\n  " : ",\n  ";
-        out += "{\"spelling\": \"" + spelling.text +
-               "\", \"letters\": " + std::to_string(spelling.letters) +
+        out += "{\"spelling\": \"" + spelling.text + "\", \"dial\": \"" + dial +
+               "\", \"score\": " + std::to_string(spelling.score) +
+               ", \"letters\": " + std::to_string(spelling.letters) +
+               ", \"extra\": " + std::to_string(spelling.extra) +
                ", \"pieces\": " + std::to_string(spelling.pieces) + ", \"words\": [";
         for (std::size_t w = 0; w < spelling.words.size(); ++w) {
             const PlacedWord& word = spelling.words[w];
@@ -111,7 +115,9 @@ VanityCommand::VanityCommand(CLI::App& parent) {
         ->option_text("FILE");
     command_->add_flag("--allow-offensive", o.allowOffensive,
                        "Let swear words, slurs and sexual terms appear");
-    command_->add_flag("--json", o.json, "Print a JSON array with each spelling's words");
+    command_->add_flag("--json", o.json,
+                       "Print a JSON array with each spelling's digits to dial, score and words");
+    command_->add_flag("--score", o.score, "Print each spelling's score (0-100) after it");
     command_
         ->add_option("NUMBER", o.number,
                      "Digits grouped by dashes, spaces or dots; (800) and +1 as people write them")
@@ -200,10 +206,14 @@ void VanityCommand::Run() const {
 
     const std::vector<Spelling> spellings = FindSpellings(*load.dictionary, number, o.search);
     if (o.json) {
-        WriteOrEnd(Json(*load.dictionary, spellings));
+        WriteOrEnd(Json(*load.dictionary, digits, spellings));
         return;
     }
     std::string out;
-    for (const Spelling& spelling : spellings) out += spelling.text + "\n";
+    for (const Spelling& spelling : spellings) {
+        out += spelling.text;
+        if (o.score) out += ' ' + std::to_string(spelling.score);
+        out += '\n';
+    }
     WriteOrEnd(out);
 }

@@ -28,6 +28,7 @@ class VanityCommand {
         std::optional<std::string> wordsFile;  // --words
         bool allowOffensive = false;
         bool json = false;
+        bool score = false;
     };
 
     // The options are bound to the members: the command stays where it is made.

@@ -44,7 +44,7 @@ _tallamor_cli() {
     case $command in
         words) options="--upper --count --save --keypad --help" ;;
         number) options="--keypad --help" ;;
-        vanity) options="--limit --keypad --level --dict --min-length --whole --json --help" ;;
+        vanity) options="--limit --keypad --level --dict --min-length --whole --json --score --help" ;;
         *)
             if [[ $cur == -* ]]; then
                 options="--help --version"

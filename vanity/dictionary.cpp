@@ -13,6 +13,14 @@ namespace {
 using Entry = Dictionary::Entry;
 
 constexpr std::size_t kHeadDigits = 16;
+
+// Weights in millionths (Weight).
+constexpr std::int64_t kMinWeight = 400'000;
+constexpr std::int64_t kCountedWeight = 500'000;
+constexpr std::int64_t kMaxWeight = 1'000'000;
+constexpr std::int64_t kListWeight = 700'000;
+// The few hundred commonest words (of, me, call, help, ...) weigh alike.
+constexpr double kCommonCount = 100'000;
 // The table of where words begin by their first three digits.
 constexpr std::size_t kFirstDigits = 3;
 constexpr std::size_t kFirstDigitsShift = 64 - 4 * kFirstDigits;
@@ -46,6 +54,11 @@ void AddDigit(std::uint64_t& head, std::size_t index, char digit) {
     head |= HeadBits(index, static_cast<std::uint8_t>(digit - '1'));
 }
 
+// The head of a word's first digits, up to 16 of them.
+std::uint64_t FirstDigitsOf(std::uint64_t head, std::size_t digits) {
+    return digits >= kHeadDigits ? head : head & ~(~std::uint64_t{0} >> (4 * digits));
+}
+
 // What each byte of a list means: the digit of a letter with a key (2 to 9
 // as 1 to 8, either case), a line end, or a character no word holds. One
 // lookup a byte keeps reading a list as fast as copying it.
@@ -75,8 +88,9 @@ class ByteClasses {
 };
 
 // The words that can occur in one number: those whose digits are a part of
-// its digits. A table of every first three digits there turns nearly all
-// other words away at once.
+// its digits, and those that begin with enough of its last digits and run
+// past them by a few letters. A table of every first three digits there
+// turns nearly all other words away at once.
 class DigitFilter {
   public:
     DigitFilter(std::string_view digits, const KeyMap& keys) : digits_(digits), keys_(keys) {
@@ -92,23 +106,47 @@ class DigitFilter {
             }
         }
         std::sort(heads_.begin(), heads_.end());
+        while (tail_ < digits.size() && IsLetterDigit(digits[digits.size() - 1 - tail_])) ++tail_;
+        for (std::size_t length = 1; length <= std::min(tail_, kHeadDigits); ++length) {
+            std::uint64_t head = 0;
+            for (std::size_t i = 0; i < length; ++i)
+                AddDigit(head, i, digits[digits.size() - length + i]);
+            tailHeads_.push_back(head);
+        }
     }
 
     bool Keeps(const Entry& word) const {
         if (!firstThree_.test(word.head >> kFirstDigitsShift)) return false;
-        if (word.length <= kHeadDigits)
-            return std::binary_search(heads_.begin(), heads_.end(), word.head);
-        std::string digits;
-        for (std::size_t i = 0; i < word.length; ++i)
-            digits.push_back(keys_.DigitOf(word.letters[i]));
-        return digits_.find(digits) != std::string_view::npos;
+        if (word.length <= kHeadDigits) {
+            if (std::binary_search(heads_.begin(), heads_.end(), word.head)) return true;
+        } else if (digits_.find(DigitsOf(word, word.length)) != std::string_view::npos) {
+            return true;
+        }
+        // Its first letters on the last digits, a few letters past them.
+        for (std::size_t extra = 1; extra <= kMaxExtraLetters && extra < word.length; ++extra) {
+            const std::size_t inside = word.length - extra;
+            if (inside < kMinDigitsBeforeExtra || inside > tail_) continue;
+            const bool found = inside <= kHeadDigits
+                                   ? FirstDigitsOf(word.head, inside) == tailHeads_[inside - 1]
+                                   : digits_.ends_with(DigitsOf(word, inside));
+            if (found) return true;
+        }
+        return false;
     }
 
   private:
+    std::string DigitsOf(const Entry& word, std::size_t length) const {
+        std::string digits;
+        for (std::size_t i = 0; i < length; ++i) digits.push_back(keys_.DigitOf(word.letters[i]));
+        return digits;
+    }
+
     std::string_view digits_;
     const KeyMap& keys_;
     std::vector<std::uint64_t> heads_;  // of every part of up to 16 digits
     std::bitset<kFirstDigitsCodes> firstThree_;
+    std::size_t tail_ = 0;                  // letter digits at the end
+    std::vector<std::uint64_t> tailHeads_;  // of the last 1, 2, ... 16 of them
 };
 
 // Adds the words of a list text, one a line (LF or CR LF), lower-cased in
@@ -235,55 +273,64 @@ std::int64_t Dictionary::Weight(WordId id) const {
     std::int64_t weight = weights_[id].load(std::memory_order_relaxed);
     if (weight >= 0) return weight;
     if (entries_[id].kind == WordKind::Own) {
-        // Above every count: log(1 + 2^32) is 22.2.
-        weight = 25'000'000;
+        // Above every other word: the user's own come first.
+        weight = kMaxWeight + kMaxWeight / 5;
     } else if (const std::uint32_t count = Count(id); count > 0) {
-        weight = std::llround(std::log1p(double(count)) * 1e6);
+        // 0.5 for a word said once, up to 1 from kCommonCount on.
+        const double common = std::min(1.0, std::log1p(double(count)) / std::log1p(kCommonCount));
+        weight = kCountedWeight + std::llround(double(kMaxWeight - kCountedWeight) * common);
     } else if (const int level = entries_[id].level; level > 0) {
-        // Below log(1 + 1) = 0.693, the least a counted word scores.
-        weight = (100 - std::min(level, 100)) * 6000;
+        // Level 10 at the least a counted word weighs, level 95 near the floor.
+        weight = kMinWeight + (kCountedWeight - kMinWeight) * (100 - std::min(level, 100)) / 90;
     } else {
-        weight = 0;
+        weight = kListWeight;
     }
     weights_[id].store(weight, std::memory_order_relaxed);
     return weight;
 }
 
-std::vector<Dictionary::DigitMatch> Dictionary::WordsOnPrefixes(std::string_view digits) const {
-    std::vector<DigitMatch> matches;
-    auto lo = entries_.begin();
-    auto hi = entries_.end();
-    auto addExact = [&](std::size_t length) {
-        // Of words that share their first digits, the ones that end there come first.
-        const auto exact =
-            std::partition_point(lo, hi, [&](const Entry& e) { return e.length == length; });
-        if (exact != lo) {
-            matches.push_back({length, static_cast<WordId>(lo - entries_.begin()),
-                               static_cast<WordId>(exact - entries_.begin())});
-        }
-    };
+template <typename OnPrefix>
+std::pair<std::size_t, std::size_t> Dictionary::Narrow(std::string_view digits,
+                                                       OnPrefix onPrefix) const {
+    std::size_t lo = 0;
+    std::size_t hi = entries_.size();
     // The first three digits straight from the table.
     std::size_t first = 0;
     for (std::size_t length = 1; length <= std::min<std::size_t>(3, digits.size()); ++length) {
         const char digit = digits[length - 1];
-        if (!IsLetterDigit(digit)) return matches;
+        if (!IsLetterDigit(digit)) return {0, 0};
         const int shift = 4 * static_cast<int>(kFirstDigits - length);
         first |= static_cast<std::size_t>(digit - '1') << shift;
-        lo = entries_.begin() + firstDigitsStart_[first];
-        hi = entries_.begin() + firstDigitsStart_[first + (std::size_t{1} << shift)];
-        addExact(length);
+        lo = firstDigitsStart_[first];
+        hi = firstDigitsStart_[first + (std::size_t{1} << shift)];
+        onPrefix(length, lo, hi);
     }
+    const Entry* const base = entries_.data();
     for (std::size_t length = kFirstDigits + 1; length <= digits.size() && lo != hi; ++length) {
         // [lo, hi) share the first length - 1 digits; the words that end
         // there come first, then the others by their next digit.
         const char digit = digits[length - 1];
-        lo = std::partition_point(lo, hi, [&](const Entry& e) {
+        const Entry* const from = std::partition_point(base + lo, base + hi, [&](const Entry& e) {
             return e.length < length || DigitAt(e, length - 1) < digit;
         });
-        hi = std::partition_point(lo, hi,
-                                  [&](const Entry& e) { return DigitAt(e, length - 1) == digit; });
-        addExact(length);
+        const Entry* const to = std::partition_point(
+            from, base + hi, [&](const Entry& e) { return DigitAt(e, length - 1) == digit; });
+        lo = static_cast<std::size_t>(from - base);
+        hi = static_cast<std::size_t>(to - base);
+        onPrefix(length, lo, hi);
     }
+    return {lo, hi};
+}
+
+std::vector<Dictionary::DigitMatch> Dictionary::WordsOnPrefixes(std::string_view digits) const {
+    std::vector<DigitMatch> matches;
+    Narrow(digits, [&](std::size_t length, std::size_t lo, std::size_t hi) {
+        // Of words that share their first digits, the ones that end there come first.
+        std::size_t exact = lo;
+        while (exact < hi && entries_[exact].length == length) ++exact;
+        if (exact != lo)
+            matches.push_back({length, static_cast<WordId>(lo), static_cast<WordId>(exact)});
+    });
     return matches;
 }
 
@@ -297,6 +344,19 @@ std::string_view Dictionary::ExcludedWithin(std::string_view letters) const {
             return word;
     }
     return {};
+}
+
+std::vector<Dictionary::WordId> Dictionary::WordsExtending(std::string_view digits,
+                                                           std::size_t maxExtra) const {
+    std::vector<WordId> words;
+    if (digits.empty()) return words;
+    const auto [lo, hi] = Narrow(digits, [](std::size_t, std::size_t, std::size_t) {});
+    for (std::size_t id = lo; id < hi; ++id) {
+        const std::size_t length = entries_[id].length;
+        if (length > digits.size() && length <= digits.size() + maxExtra)
+            words.push_back(static_cast<WordId>(id));
+    }
+    return words;
 }
 
 std::optional<Dictionary::WordId> Dictionary::Find(std::string_view word) const {

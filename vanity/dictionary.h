@@ -19,6 +19,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "key_map.h"
@@ -43,6 +44,12 @@ struct WordListText {
 // Longer lines are no words and are skipped.
 inline constexpr std::size_t kMaxWordLetters = 64;
 
+// A number's last word may run past its last digit by up to kMaxExtraLetters
+// letters (1-800-PLUMBING: the G is not dialled) when at least
+// kMinDigitsBeforeExtra of its digits lie in the number.
+inline constexpr std::size_t kMaxExtraLetters = 3;
+inline constexpr std::size_t kMinDigitsBeforeExtra = 3;
+
 class Dictionary {
   public:
     using WordId = std::uint32_t;
@@ -55,9 +62,10 @@ class Dictionary {
     };
 
     // When onlyIn holds digits, only the words whose digits occur in them are
-    // kept: all a search of that one number needs, and far less to sort.
-    // excluded: words kept out of the index, one a line after # comments
-    // (offensive words): none of them is ever found.
+    // kept, and those that run past their end as a spelling's last word may
+    // (kMaxExtraLetters): all a search of that one number needs, and far
+    // less to sort. excluded: words kept out of the index, one a line after
+    // # comments (offensive words): none of them is ever found.
     Dictionary(std::vector<WordListText> lists, std::string countsText, Keypad keypad,
                std::string_view onlyIn = {}, std::string_view excluded = {});
     // The index points into the list texts it owns: moved, never copied.
@@ -85,14 +93,18 @@ class Dictionary {
     int Level(WordId id) const { return entries_[id].level; }
     // 0 when the word has no count.
     std::uint32_t Count(WordId id) const { return counts_.CountOf(Word(id)); }
-    // How common the word is, for ranking: log(1 + count) in millionths. A
-    // word without a count ranks after every counted one, by its level; the
-    // words of a list without levels all score 0.
+    // How common the word is, for ranking, in millionths from 400000 to
+    // 1000000: a counted word from 0.5 up by its log count; one without a
+    // count below every counted one, by its level; the words of a list
+    // without levels all 0.7.
     std::int64_t Weight(WordId id) const;
 
     // For every length L such that some words dial exactly digits[0, L): those
     // words, shortest L first.
     std::vector<DigitMatch> WordsOnPrefixes(std::string_view digits) const;
+    // The words that begin with exactly digits and have 1 to maxExtra letters
+    // more, in index order.
+    std::vector<WordId> WordsExtending(std::string_view digits, std::size_t maxExtra) const;
 
     // A word kept out of the index that a spelling's letters would show
     // across the joins of its words (SHIT-AKE), at least kMinHiddenLetters
@@ -121,6 +133,11 @@ class Dictionary {
     };
 
   private:
+    // The range [lo, hi) of entries that begin with digits; onPrefix(length,
+    // lo, hi) sees the range of each shorter start on the way.
+    template <typename OnPrefix>
+    std::pair<std::size_t, std::size_t> Narrow(std::string_view digits, OnPrefix onPrefix) const;
+
     char DigitAt(const Entry& entry, std::size_t index) const {
         return keys_.DigitOf(entry.letters[index]);
     }

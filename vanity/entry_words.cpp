@@ -42,7 +42,8 @@ EntrySplit SplitEntry(const Dictionary& dictionary, std::string_view entry, std:
     }
 
     EntrySplit split;
-    const std::vector<RankedPath> best = BestPaths(dictionary, entry, cells, words, 1);
+    const std::vector<RankedPath> best =
+        BestPaths(dictionary, entry, cells, words, 1, RankBy::Coverage);
     if (best.empty()) return split;
     split.words = best.front().words;
     split.whollySpelled = letterCount > 0 && best.front().letters == letterCount;

@@ -4,6 +4,7 @@
 #include <queue>
 
 #include "ascii_case.h"
+#include "spelling_value.h"
 
 namespace tallamor {
 
@@ -18,21 +19,25 @@ constexpr std::size_t kBeforeKinds = 3;
 constexpr std::uint32_t kRun = UINT32_MAX;      // the cell stays as it is
 constexpr std::uint32_t kEnd = UINT32_MAX - 1;  // past the last cell
 
+// value: the sum of the words' weights for Coverage, the path's value for
+// Memorable.
 struct Rank {
     std::int64_t letters = 0;
     std::int64_t pieces = 0;
-    std::int64_t score = 0;
+    std::int64_t value = 0;
 
     Rank operator+(const Rank& other) const {
-        return {letters + other.letters, pieces + other.pieces, score + other.score};
+        return {letters + other.letters, pieces + other.pieces, value + other.value};
     }
 };
 
 // Negative when a ranks before b, positive after, 0 when the numbers tie.
-int CompareRanks(const Rank& a, const Rank& b) {
-    if (a.letters != b.letters) return a.letters > b.letters ? -1 : 1;
-    if (a.pieces != b.pieces) return a.pieces < b.pieces ? -1 : 1;
-    if (a.score != b.score) return a.score > b.score ? -1 : 1;
+int CompareRanks(RankBy rankBy, const Rank& a, const Rank& b) {
+    if (rankBy == RankBy::Coverage) {
+        if (a.letters != b.letters) return a.letters > b.letters ? -1 : 1;
+        if (a.pieces != b.pieces) return a.pieces < b.pieces ? -1 : 1;
+    }
+    if (a.value != b.value) return a.value > b.value ? -1 : 1;
     return 0;
 }
 
@@ -47,7 +52,7 @@ struct Completion {
 class Search {
   public:
     Search(const Dictionary& dictionary, std::string_view text, const std::vector<Cell>& cells,
-           const std::vector<CellWord>& words, std::size_t limit);
+           const std::vector<CellWord>& words, std::size_t limit, RankBy rankBy);
 
     std::vector<RankedPath> Run();
 
@@ -74,10 +79,11 @@ class Search {
     const std::vector<Cell>& cells_;
     const std::vector<CellWord>& words_;
     std::size_t limit_;
+    RankBy rankBy_;
     // The words that start at cell c: [wordsFrom_[c], wordsFrom_[c + 1]).
     std::vector<std::uint32_t> wordsFrom_;
     std::vector<bool> wordEndsAt_;
-    std::vector<std::int64_t> weights_;
+    std::vector<std::int64_t> values_;           // each word's part of Rank::value
     std::vector<std::vector<Completion>> best_;  // by state, best first
 };
 
@@ -132,16 +138,23 @@ class Search::TextReader {
 };
 
 Search::Search(const Dictionary& dictionary, std::string_view text, const std::vector<Cell>& cells,
-               const std::vector<CellWord>& words, std::size_t limit)
-    : dictionary_(dictionary), text_(text), cells_(cells), words_(words), limit_(limit) {
+               const std::vector<CellWord>& words, std::size_t limit, RankBy rankBy)
+    : dictionary_(dictionary),
+      text_(text),
+      cells_(cells),
+      words_(words),
+      limit_(limit),
+      rankBy_(rankBy) {
     const std::size_t n = cells_.size();
     wordsFrom_.assign(n + 2, 0);
     wordEndsAt_.assign(n + 1, false);
-    weights_.reserve(words_.size());
+    values_.reserve(words_.size());
     for (const CellWord& word : words_) {
         ++wordsFrom_[word.first + 1];
         wordEndsAt_[word.first + word.length] = true;
-        weights_.push_back(dictionary_.Weight(word.word));
+        const std::int64_t weight = dictionary_.Weight(word.word);
+        values_.push_back(rankBy_ == RankBy::Coverage ? weight
+                                                      : WordValue(weight, word.length, word.extra));
     }
     for (std::size_t c = 1; c < wordsFrom_.size(); ++c) wordsFrom_[c] += wordsFrom_[c - 1];
     best_.resize((n + 1) * kBeforeKinds);
@@ -170,8 +183,12 @@ std::size_t Search::After(std::size_t cell, std::uint32_t option, Before& before
 }
 
 Rank Search::Adds(Before before, std::uint32_t option) const {
-    if (option == kRun) return {0, before == kAfterRun ? 0 : 1, 0};
-    return {words_[option].length, 1, weights_[option]};
+    if (option == kRun) {
+        // Memorable: only a run after a word is a new piece that costs.
+        const bool costs = rankBy_ == RankBy::Memorable && before == kAfterWord;
+        return {0, before == kAfterRun ? 0 : 1, costs ? -kPiecePenalty : 0};
+    }
+    return {words_[option].length, 1, values_[option]};
 }
 
 int Search::CompareTexts(std::size_t cell, Before before, const Completion& a,
@@ -219,7 +236,7 @@ void Search::Fill(std::size_t cell, Before before) {
     };
     // The queue's top is the best head: "less" means ranking after.
     auto after = [&](const Head& a, const Head& b) {
-        const int byRank = CompareRanks(a.completion.rank, b.completion.rank);
+        const int byRank = CompareRanks(rankBy_, a.completion.rank, b.completion.rank);
         if (byRank != 0) return byRank > 0;
         if (a.choice == b.choice) return a.completion.next > b.completion.next;
         return CompareTexts(cell, before, a.completion, b.completion) > 0;
@@ -249,6 +266,7 @@ std::vector<RankedPath> Search::Run() {
         RankedPath path;
         path.letters = static_cast<std::size_t>(first.rank.letters);
         path.pieces = static_cast<std::size_t>(first.rank.pieces);
+        path.value = first.rank.value;
         TextReader reader(*this, 0, kAtStart, first);
         for (int c = reader.Next(); c >= 0; c = reader.Next())
             path.text.push_back(static_cast<char>(c));
@@ -260,6 +278,7 @@ std::vector<RankedPath> Search::Run() {
                 const std::size_t start = cells_[w.first].textPos;
                 const std::size_t end = cells_[w.first + w.length - 1].textPos + 1;
                 path.words.push_back({w.word, start, end - start});
+                path.extra += w.extra;
             }
             cell = After(cell, at.option, before);
             at = best_[State(cell, before)][at.next];
@@ -273,9 +292,10 @@ std::vector<RankedPath> Search::Run() {
 
 std::vector<RankedPath> BestPaths(const Dictionary& dictionary, std::string_view text,
                                   const std::vector<Cell>& cells,
-                                  const std::vector<CellWord>& words, std::size_t limit) {
+                                  const std::vector<CellWord>& words, std::size_t limit,
+                                  RankBy rankBy) {
     if (cells.empty() || limit == 0) return {};
-    return Search(dictionary, text, cells, words, limit).Run();
+    return Search(dictionary, text, cells, words, limit, rankBy).Run();
 }
 
 }  // namespace tallamor

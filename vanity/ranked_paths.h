@@ -4,15 +4,15 @@
 // A text is a row of cells (the characters a piece can cover) with gaps
 // between them (dashes, kept or dropped by the display rules), and the
 // dictionary words that may cover runs of cells. A path covers every cell
-// once, each by a word or by a run of cells left as they are. Paths rank:
-//   1. more cells covered by words;
-//   2. fewer pieces (words and runs);
-//   3. the larger sum of the words' weights (how common they are);
-//   4. their display text, alphabetically.
-// Display: words in upper case; a run shows its cells and the gaps inside it
-// as entered; exactly one dash wherever a word meets another piece; the gaps
-// inside a word, and those at either end of the text next to a word, are
-// dropped.
+// once, each by a word or by a run of cells left as they are. Paths rank by
+// one of two orders, then by their display text, alphabetically:
+//   Memorable: the larger value (spelling_value.h);
+//   Coverage: more cells covered by words, then fewer pieces (words and
+//   runs), then the larger sum of the words' weights (how common they are).
+// Display: words in upper case, whole (a word may run past the last cell);
+// a run shows its cells and the gaps inside it as entered; exactly one dash
+// wherever a word meets another piece; the gaps inside a word, and those at
+// either end of the text next to a word, are dropped.
 //
 // The best paths come from dynamic programming from the last cell back:
 // each state (a cell, and whether a word, a run or nothing came before it)
@@ -35,24 +35,31 @@ struct Cell {
     char shown;           // what a run shows of it
 };
 
-// A dictionary word over the cells [first, first + length).
+// A dictionary word over the cells [first, first + length); when it ends on
+// the last cell, its last extra letters lie past it.
 struct CellWord {
     std::uint32_t first;
     std::uint32_t length;
     Dictionary::WordId word;
+    std::uint32_t extra = 0;
 };
+
+enum class RankBy { Memorable, Coverage };
 
 struct RankedPath {
     std::vector<PlacedWord> words;  // in text order
     std::size_t letters = 0;        // cells covered by words
+    std::size_t extra = 0;          // letters past the last cell
     std::size_t pieces = 0;
-    std::string text;  // the display
+    std::int64_t value = 0;  // Memorable: the path's value (spelling_value.h)
+    std::string text;        // the display
 };
 
 // The best paths, best first, at most limit of them. words must be sorted by
 // their first cell and lie within the cells; text is where textPos points.
 std::vector<RankedPath> BestPaths(const Dictionary& dictionary, std::string_view text,
                                   const std::vector<Cell>& cells,
-                                  const std::vector<CellWord>& words, std::size_t limit);
+                                  const std::vector<CellWord>& words, std::size_t limit,
+                                  RankBy rankBy);
 
 }  // namespace tallamor

@@ -4,23 +4,32 @@
 
 #include "number_check.h"
 #include "ranked_paths.h"
+#include "spelling_value.h"
 
 namespace tallamor {
 
 namespace {
 
 // The words that may cover the digits from cell first on: never a 0 or a 1,
-// never shorter than minLength.
+// never shorter than minLength; those that run past the end last.
 void AddWordsFrom(const Dictionary& dictionary, std::string_view digits, std::size_t first,
                   std::size_t minLength, std::vector<CellWord>& words) {
     std::size_t end = first;
     while (end < digits.size() && IsLetterDigit(digits[end])) ++end;
+    const auto cell = static_cast<std::uint32_t>(first);
     for (const auto& match : dictionary.WordsOnPrefixes(digits.substr(first, end - first))) {
         if (match.length < minLength) continue;
-        for (Dictionary::WordId id = match.first; id < match.last; ++id) {
-            words.push_back(
-                {static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(match.length), id});
-        }
+        for (Dictionary::WordId id = match.first; id < match.last; ++id)
+            words.push_back({cell, static_cast<std::uint32_t>(match.length), id});
+    }
+    const std::size_t inside = end - first;
+    if (end < digits.size() || inside < kMinDigitsBeforeExtra) return;
+    for (const Dictionary::WordId id :
+         dictionary.WordsExtending(digits.substr(first), kMaxExtraLetters)) {
+        const std::size_t length = dictionary.Word(id).size();
+        if (length < minLength) continue;
+        words.push_back({cell, static_cast<std::uint32_t>(inside), id,
+                         static_cast<std::uint32_t>(length - inside)});
     }
 }
 
@@ -54,11 +63,15 @@ std::vector<Spelling> FindSpellings(const Dictionary& dictionary, std::string_vi
     }
 
     std::vector<Spelling> spellings;
-    for (RankedPath& path : BestPaths(dictionary, numberText, cells, words, options.limit)) {
+    for (RankedPath& path :
+         BestPaths(dictionary, numberText, cells, words, options.limit, RankBy::Memorable)) {
         Spelling spelling;
         spelling.text = std::move(path.text);
         spelling.letters = path.letters;
+        spelling.extra = path.extra;
         spelling.pieces = path.pieces;
+        spelling.value = path.value;
+        spelling.score = SpellingScore(path.value, digits.size() - fixed);
         spelling.words = std::move(path.words);
         spellings.push_back(std::move(spelling));
     }

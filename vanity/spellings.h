@@ -3,11 +3,15 @@
 //
 // Each letter digit (2 to 9) either lies in a dictionary word or stays a
 // digit; 0, 1 and dashes always stay. A word never spans a 0 or a 1, but it
-// does span an entered dash. A North American number (10 digits, or 11 that
-// begin with 1) keeps its leading 1 and area code as digits unless whole is
-// set. Ranking and display: ranked_paths.h.
+// does span an entered dash. The last word may run past the number by up to
+// kMaxExtraLetters letters when at least kMinDigitsBeforeExtra of its digits
+// lie in it (1-800-PLUMBING for 1-800-758-6246): callers dial the digits
+// alone. A North American number (10 digits, or 11 that begin with 1) keeps
+// its leading 1 and area code as digits unless whole is set. Ranking and
+// score: spelling_value.h; display: ranked_paths.h.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,7 +34,10 @@ struct Spelling {
     std::string text;               // e.g. 1-800-FLOWERS
     std::vector<PlacedWord> words;  // in the entered text
     std::size_t letters = 0;        // digits covered by words
+    std::size_t extra = 0;          // the text's last letters that are not dialled
     std::size_t pieces = 0;         // words and digit runs
+    std::int64_t value = 0;         // higher ranks first (spelling_value.h)
+    int score = 0;                  // 0 to 100, comparable across numbers
 };
 
 // True for 10 digits, or 11 that begin with 1.

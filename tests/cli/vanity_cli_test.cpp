@@ -37,28 +37,44 @@ void ExpectOutput(const CliCase& c) {
 }
 
 TEST(CliVanity, PrintsTheBestSpellingsOnePerLine) {
-    // The words of a --dict list rank alike: alphabetical after letters and pieces.
+    // The words of a --dict list weigh alike: by length and pieces, then
+    // alphabetical; a two-letter one is worth less than the digits it covers.
     const CliCase cases[] = {
         {{"vanity", "--dict", kWords, "2255-63"},
-         "BALL-ME\nBALL-OF\nCALL-ME\nCALL-OF\nBALL-63\nCALL-63\n2255-ME\n2255-OF\n2255-63\n"},
+         "BALL-ME\nBALL-OF\nCALL-ME\nCALL-OF\nBALL-63\nCALL-63\n2255-63\n2255-ME\n2255-OF\n"},
         {{"vanity", "--limit", "2", "--dict", kWords, "1-800-356-9377"},
          "1-800-FLOWERS\n1-800-FLOW-377\n"},
         {{"vanity", "--whole", "--limit", "1", "--dict", kWords, "1-2255-63-0000"},
-         "1-BALL-ME-0000\n"},
-        {{"vanity", "--limit", "1", "--dict", kWords, "1-2255-63-0000"}, "1-2255-ME-0000\n"},
+         "1-BALL-63-0000\n"},
+        {{"vanity", "--limit", "1", "--dict", kWords, "1-2255-63-0000"}, "1-2255-63-0000\n"},
         {{"vanity", "--dict", kWords, "--keypad", "classic", "7849"}, "7849\n"},
         {{"vanity", "--dict", kWords, "--keypad", "modern", "7849-966"},
          "QUIZ-WON\nQUIZ-ZOO\nQUIZ-966\n7849-WON\n7849-ZOO\n7849-966\n"},
         {{"vanity", "--dict", kWords, "--min-length", "5", "2255-63"}, "2255-63\n"},
-        {{"vanity", "--dict", kWords, "--", "-0-22-55-"}, "-0-BALL\n-0-CALL\n-0-22-55-\n"},
+        // calls runs past the last digit.
+        {{"vanity", "--dict", kWords, "--", "-0-22-55-"},
+         "-0-BALL\n-0-CALL\n-0-CALLS\n-0-22-55-\n"},
+        {{"vanity", "--score", "--limit", "3", "--dict", kWords, "1-800-235-6937"},
+         "1-800-2-FLOWERS 66\n1-800-2-FLOW-37 33\n1-800-235-6937 0\n"},
         {{"vanity", "--json", "--limit", "2", "--dict", kWords, "22-55-0"},
          "[\n"
-         "  {\"spelling\": \"BALL-0\", \"letters\": 4, \"pieces\": 2, \"words\": "
-         "[{\"word\": \"ball\", \"kind\": \"word\", \"start\": 0, \"length\": 5, \"level\": "
-         "null, \"count\": null}]},\n"
-         "  {\"spelling\": \"CALL-0\", \"letters\": 4, \"pieces\": 2, \"words\": "
-         "[{\"word\": \"call\", \"kind\": \"word\", \"start\": 0, \"length\": 5, \"level\": "
-         "null, \"count\": null}]}\n"
+         "  {\"spelling\": \"BALL-0\", \"dial\": \"22550\", \"score\": 46, \"letters\": 4, "
+         "\"extra\": 0, \"pieces\": 2, \"words\": "
+         "[{\"word\": \"ball\", \"kind\": \"word\", \"start\": 0, \"length\": 5, \"level\": null, "
+         "\"count\": null}]},\n"
+         "  {\"spelling\": \"CALL-0\", \"dial\": \"22550\", \"score\": 46, \"letters\": 4, "
+         "\"extra\": 0, \"pieces\": 2, \"words\": "
+         "[{\"word\": \"call\", \"kind\": \"word\", \"start\": 0, \"length\": 5, \"level\": null, "
+         "\"count\": null}]}\n"
+         "]\n"},
+        // The dial digits leave out the letters past the number.
+        {{"vanity", "--json", "--limit", "1", "--dict", kWords, "1-800-235-6937"},
+         "[\n"
+         "  {\"spelling\": \"1-800-2-FLOWERS\", \"dial\": \"18002356937\", \"score\": 66, "
+         "\"letters\": 6, \"extra\": 1, \"pieces\": 2, \"words\": "
+         "[{\"word\": \"flowers\", \"kind\": \"word\", \"start\": 7, \"length\": 7, \"level\": "
+         "null, "
+         "\"count\": null}]}\n"
          "]\n"},
     };
     for (const CliCase& c : cases) ExpectOutput(c);
@@ -173,10 +189,12 @@ TEST(CliVanity, DefaultDictionaryFindsFlowers) {
     EXPECT_EQ(run.err, "") << "the word counts lie in the build's shared data folder";
     EXPECT_EQ(run.out.substr(0, run.out.find('\n')), "1-800-FLOWERS");
 
-    const RunResult json = RunCli({"vanity", "--json", "--limit", "1", "227-4669"});
-    EXPECT_NE(json.out.find("{\"word\": \"cash\", \"kind\": \"word\", \"start\": 0, "
-                            "\"length\": 5, \"level\": "),
-              std::string::npos)
+    const RunResult json = RunCli({"vanity", "--json", "--limit", "1", "1-800-356-9377"});
+    EXPECT_NE(json.out.find("\"dial\": \"18003569377\""), std::string::npos) << json.out;
+    EXPECT_NE(
+        json.out.find(
+            "{\"word\": \"flowers\", \"kind\": \"word\", \"start\": 6, \"length\": 8, \"level\": "),
+        std::string::npos)
         << json.out;
     EXPECT_EQ(json.out.find("\"count\": null"), std::string::npos) << json.out;
 }

@@ -1,7 +1,8 @@
 // The ranked search over any number text with the fixture word lists: at
-// most the limit of spellings, all different, in rank order, each dialling
-// back to the number; every word where the spelling says. On short numbers
-// every wholly spelled entry also splits into words whole.
+// most the limit of spellings, all different, in rank order by their value
+// worked out again from their words, each dialling back to the number (but
+// for a last word's letters past it); every word where the spelling says. On
+// short numbers every wholly spelled entry also splits into words whole.
 
 #include <cstddef>
 #include <cstdint>
@@ -9,9 +10,9 @@
 #include <set>
 #include <stdexcept>
 #include <string>
-#include <tuple>
 
 #include "keypad_engine.h"
+#include "spelling_value.h"
 #include "vanity.h"
 
 using namespace tallamor;
@@ -63,34 +64,42 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto spellings = FindSpellings(dictionary, text, options);
     if (spellings.empty() || spellings.size() > options.limit) std::abort();
     std::set<std::string> seen;
-    std::tuple<long, long, long, std::string> previous{};
     for (std::size_t s = 0; s < spellings.size(); ++s) {
         const Spelling& spelling = spellings[s];
         if (!seen.insert(spelling.text).second) std::abort();
-        if (Digits(FindNumber(spelling.text, dictionary.keypad())) != digits) std::abort();
-        long weight = 0;
+        const std::string dialled = Digits(FindNumber(spelling.text, dictionary.keypad()));
+        if (dialled.substr(0, digits.size()) != digits ||
+            dialled.size() != digits.size() + spelling.extra || spelling.extra > kMaxExtraLetters)
+            std::abort();
+        // The value again from the words, and a piece for each run after one.
+        std::int64_t value = 0;
         std::size_t letters = 0;
-        for (const PlacedWord& word : spelling.words) {
+        for (std::size_t w = 0; w < spelling.words.size(); ++w) {
+            const PlacedWord& word = spelling.words[w];
+            const bool last = w + 1 == spelling.words.size();
+            const std::size_t extra = last ? spelling.extra : 0;
             const std::string spanned = Digits(text.substr(word.start, word.length));
-            if (spanned !=
-                    FindNumber(std::string(dictionary.Word(word.word)), dictionary.keypad()) ||
-                dictionary.Word(word.word).size() < options.minLength) {
+            const std::string wordDigits =
+                FindNumber(std::string(dictionary.Word(word.word)), dictionary.keypad());
+            if (spanned != wordDigits.substr(0, wordDigits.size() - extra) ||
+                wordDigits.size() < options.minLength ||
+                (extra > 0 && (word.start + word.length != text.find_last_not_of('-') + 1 ||
+                               spanned.size() < kMinDigitsBeforeExtra))) {
                 std::abort();
             }
-            weight += dictionary.Weight(word.word);
+            value += WordValue(dictionary.Weight(word.word), spanned.size(), extra);
+            const std::size_t next = last ? text.size() : spelling.words[w + 1].start;
+            const std::size_t end = word.start + word.length;
+            if (!Digits(text.substr(end, next - end)).empty()) value -= kPiecePenalty;
             letters += spanned.size();
         }
-        if (letters != spelling.letters) std::abort();
-        const std::tuple<long, long, long, std::string> rank{-static_cast<long>(spelling.letters),
-                                                             static_cast<long>(spelling.pieces),
-                                                             -weight, spelling.text};
-        if (s > 0 && rank < previous) std::abort();
-        previous = rank;
+        if (letters != spelling.letters || value != spelling.value) std::abort();
+        if (s > 0 && (value > spellings[s - 1].value ||
+                      (value == spellings[s - 1].value && spelling.text < spellings[s - 1].text)))
+            std::abort();
     }
 
     // Each step lands on an entry SplitEntry calls wholly spelled, further on.
-    std::string digits(text);
-    std::erase(digits, '-');
     std::string previousEntry;
     for (int step = 0; step < 4; ++step) {
         const auto entry = NextWhollySpelled(dictionary, digits, previousEntry,

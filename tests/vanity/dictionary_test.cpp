@@ -81,6 +81,9 @@ TEST(Dictionary, CountsRankCommonWordsFirstThenLevels) {
     EXPECT_GT(weight("bash"), weight("bass")) << "a counted word before any uncounted one";
     EXPECT_GT(weight("bass"), weight("carp")) << "uncounted: level 10 before level 35";
     EXPECT_EQ(weight("caps"), weight("carp"));
+    EXPECT_EQ(weight("now"), 1'000'000) << "the commonest words weigh alike";
+    EXPECT_EQ(weight("new"), weight("now"));
+    EXPECT_GE(weight("carp"), 400'000);
 
     const Dictionary modern = FixtureDictionary(kDefaultLevel, Keypad::Modern);
     EXPECT_EQ(modern.Count(*modern.Find("quiz")), 500u) << "q and z words have counts there";
@@ -88,7 +91,8 @@ TEST(Dictionary, CountsRankCommonWordsFirstThenLevels) {
     EXPECT_EQ(modern.Count(*modern.Find("cash")), 3694u);
 
     const Dictionary list = FixtureWordList();
-    EXPECT_EQ(list.Weight(*list.Find("call")), list.Weight(*list.Find("won")));
+    EXPECT_EQ(list.Weight(*list.Find("call")), 700'000);
+    EXPECT_EQ(list.Weight(*list.Find("won")), 700'000);
     EXPECT_EQ(list.Count(*list.Find("call")), 0u) << "a word list's words all rank alike";
 }
 
@@ -106,6 +110,34 @@ TEST(Dictionary, FindsTheWordsOnEveryPrefixOfADigitString) {
     EXPECT_TRUE(dictionary.WordsOnPrefixes("0").empty());
     EXPECT_FALSE(dictionary.Find("Call")) << "Find takes lower case";
     EXPECT_FALSE(dictionary.Find(""));
+}
+
+TEST(Dictionary, FindsTheWordsThatRunPastADigitString) {
+    const Dictionary list = FixtureWordList();
+    const Dictionary scowl = FixtureDictionary();
+    const struct {
+        const Dictionary& dictionary;
+        std::string digits;
+        std::size_t maxExtra;
+        std::vector<std::string> words;
+    } cases[] = {
+        {list, "2255", 3, {"calls"}},  // not call, which ends there
+        {list, "2255", 0, {}},
+        {scowl, "356", 3, {"flow"}},  // flowers runs 4 past
+        {scowl, "3569", 3, {"flowers"}},
+        {scowl, "35693", 1, {}},
+        {scowl, "35693", 2, {"flowers"}},
+        {scowl, "2", 2, {"car", "and"}},  // in index order; not "a", which ends there
+        {scowl, "", 3, {}},
+        {scowl, "350", 3, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.digits + " +" + std::to_string(c.maxExtra));
+        std::vector<std::string> found;
+        for (const Dictionary::WordId id : c.dictionary.WordsExtending(c.digits, c.maxExtra))
+            found.emplace_back(c.dictionary.Word(id));
+        EXPECT_EQ(found, c.words);
+    }
 }
 
 TEST(Dictionary, ForOneNumberKeepsOnlyTheWordsThatCanOccurInIt) {
@@ -172,6 +204,35 @@ TEST(Dictionary, KeepsExcludedWordsOutAndFindsThemAcrossJoins) {
     EXPECT_EQ(dictionary.ExcludedWithin("ballashop"), "lash");
     EXPECT_EQ(dictionary.ExcludedWithin("shopmeof"), "");  // shorter ones hide in too many joins
     EXPECT_EQ(dictionary.ExcludedWithin("ballshop"), "");
+}
+
+TEST(Dictionary, ForOneNumberKeepsTheWordsThatRunPastItsEnd) {
+    const std::string longWord = "incomprehensibilities";  // 21 letters
+    // 462667734367424548437 dials it.
+    const struct {
+        std::string digits;
+        std::string word;
+        bool kept;
+    } cases[] = {
+        {"1800356937", "flowers", true},  // one letter past
+        {"18003569", "flowers", true},    // three
+        {"1800356", "flowers", false},    // four
+        {"180035", "flowers", false},     // two digits inside are too few
+        {"35690", "flowers", false},      // not at the end
+        {"3569377", "flowers", true},     // occurs whole
+        {"2255", "calls", true},
+        {"22557", "call", true},
+        {"1462667734367424548", longWord, true},  // past the 16 digits of a head
+        {"146266773436742454", longWord, false},
+        {"462667734367424549", longWord, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.word + " in " + c.digits);
+        std::vector<WordListText> lists;
+        lists.push_back({c.word + "\n", 10});
+        const Dictionary dictionary(std::move(lists), {}, Keypad::Classic, c.digits);
+        EXPECT_EQ(dictionary.Find(c.word).has_value(), c.kept);
+    }
 }
 
 TEST(WordCounts, LooksWordsUpInDictionaryOrder) {

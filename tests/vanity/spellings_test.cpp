@@ -6,10 +6,11 @@
 #include <random>
 #include <set>
 #include <string>
-#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "number_finder.h"
+#include "spelling_value.h"
 #include "vanity_fixture.h"
 
 namespace tallamor {
@@ -56,36 +57,56 @@ SpellingOptions Limit(std::size_t limit) {
     return options;
 }
 
-// The fixture (tests/vanity/scowl and its counts): of, me, now, new, call, car,
-// cash, cars, bars, flowers, low, won... counted; bass (level 10), ers, lowers,
-// caps, carp (35) not; balk only from level 60.
+// The fixture (tests/vanity/scowl and its counts): of, me, now, new, and, a,
+// i weigh the most; call, car, won, low, cash, ball, flowers, cars, bars,
+// flow, bash less, by count; bass (level 10), ers, lowers, caps, carp (35)
+// have no count; balk only from level 60. Values: spelling_value.h.
 const SpellingCase kCases[] = {
-    // 1. more letters in words, 2. fewer pieces, 3. commoner words (of before me).
-    {"MoreLettersThenFewerPiecesThenCommonerWords",
-     "2255-63",
-     {"CALL-OF", "CALL-ME", "BALL-OF", "BALL-ME", "CALL-63", "BALL-63", "2255-OF", "2255-ME",
-      "2255-63"},
-     true},
-    {"OneWordBeforeTwo",
+    // One long common word, then fewer and better pieces; digits in front
+    // cost nothing, digits after a word cost a piece.
+    {"OneLongWordFirstThenFewerBetterPieces",
      "3569377",
-     {"FLOWERS", "FLOW-ERS", "3-LOWERS", "3-LOW-ERS", "FLOW-377", "3569-ERS", "3-LOW-377",
+     {"FLOWERS", "3-LOWERS", "FLOW-ERS", "FLOW-377", "3-LOW-ERS", "3-LOW-377", "3569-ERS",
       "3569377"},
      true},
-    {"CashBeforeBash",
+    // me and of weigh alike: then alphabetical.
+    {"CommonerWordsFirstThenAlphabetical",
+     "2255-63",
+     {"CALL-ME", "CALL-OF", "BALL-ME", "BALL-OF", "CALL-63", "BALL-63", "2255-ME", "2255-OF",
+      "2255-63"},
+     true},
+    {"CashBeforeBashAndAWordBetweenDigitsCostsItsPieces",
      "227-4669",
-     {"CASH-NOW", "BASH-NOW", "CAR-4-NOW", "CASH-669", "BASH-669", "227-4-NOW", "CAR-4669",
+     {"CASH-NOW", "BASH-NOW", "CAR-4-NOW", "CASH-669", "227-4-NOW", "BASH-669", "CAR-4669",
       "227-4669"},
      true},
     // Counted words by count, then uncounted ones by level, then alphabetical.
     {"CarsBeforeBarsThenByLevelThenAlphabetical",
      "639-2277",
      {"NEW-CARS", "NEW-BARS", "NEW-BASS", "NEW-CAPS", "NEW-CARP"}},
-    {"LimitTakesTheBest", "2255-63", {"CALL-OF", "CALL-ME"}, true, Limit(2)},
+    {"LimitTakesTheBest", "2255-63", {"CALL-ME", "CALL-OF"}, true, Limit(2)},
     {"NoWordLeavesTheDigits", "555-0", {"555-0"}, true},
 
+    // The last word may run up to three letters past the last digit, shown
+    // whole, when at least three of its digits lie in the number.
+    {"ALastWordRunsPastTheEnd",
+     "356937",
+     {"FLOWERS", "3-LOWERS", "FLOW-37", "3-LOW-37", "356937"},
+     true},
+    {"DashesInsideALongerWordAreDropped", "3-56-93", {"FLOWERS", "FLOW-3", "3-LOWERS"}},
+    // flowers is commoner than flow, but three letters past cost more.
+    {"AnExactWordFirstUnlessTheLongerIsMuchCommoner",
+     "3569",
+     {"FLOW", "FLOWERS", "3-LOW", "3569", "3-LOWERS"},
+     true},
+    {"NoMoreThanThreeLettersPast", "356", {"FLOW", "356"}, true},
+    {"AtLeastThreeDigitsInside", "35", {"35"}, true},
+    {"OnlyTheLastWordRunsPast", "35690", {"FLOW-0", "3-LOW-0", "35690"}, true},
+    {"ARunPastTheAreaCode", "1-800-235-6937", {"1-800-2-FLOWERS", "1-800-23-LOWERS"}},
+
     // North American numbers keep the country and area codes as digits.
-    {"AreaCodeStays", "227-356-9377", {"227-FLOWERS", "227-FLOW-ERS"}},
-    {"WholeCoversTheAreaCode", "227-356-9377", {"CAR-FLOWERS", "CAR-FLOW-ERS"}, false, Whole()},
+    {"AreaCodeStays", "227-356-9377", {"227-FLOWERS", "227-3-LOWERS"}},
+    {"WholeCoversTheAreaCode", "227-356-9377", {"CAR-FLOWERS", "227-FLOWERS"}, false, Whole()},
     {"CountryAndAreaCodeStay", "1-227-356-9377", {"1-227-FLOWERS"}},
     {"WholeCoversCountryAndAreaCode", "1-227-356-9377", {"1-CAR-FLOWERS"}, false, Whole()},
     {"ElevenDigitsWithout1AreCoveredWhole", "2-227-356-9377", {"2-CAR-FLOWERS"}},
@@ -96,8 +117,8 @@ const SpellingCase kCases[] = {
     {"EnteredDashAtABoundaryIsTheDash", "1-800-356-9377", {"1-800-FLOWERS"}},
     {"DashesInsideAWordAreDropped", "2-2-5-5", {"CALL", "BALL", "2-2-5-5"}, true},
     {"DashesBesideAWordAtTheEndsAreDropped", "-2255--", {"CALL", "BALL", "-2255--"}, true},
-    {"ADashGoesInWhereAWordMeetsARun", "22550063", {"CALL-00-OF", "CALL-00-ME"}},
-    {"SeveralDashesAtABoundaryBecomeOne", "2255--0--63", {"CALL-0-OF"}},
+    {"ADashGoesInWhereAWordMeetsARun", "22550063", {"CALL-00-ME", "CALL-00-OF", "CALL-0063"}},
+    {"SeveralDashesAtABoundaryBecomeOne", "2255--0--63", {"CALL-0-ME"}},
     {"RunsKeepTheirDashes", "0-2255-1--", {"0-CALL-1--", "0-BALL-1--", "0-2255-1--"}, true},
     {"AWordNeverSpansAZeroOrAOne", "22505", {"22505"}, true},
 
@@ -107,11 +128,11 @@ const SpellingCase kCases[] = {
     {"ModernHasZ", "966", {"WON", "ZOO", "966"}, true, {}, Keypad::Modern},
     {"ClassicHasNoZ", "966", {"WON", "966"}, true},
 
-    // The minimum word length.
-    {"TwoLettersByDefault", "2063", {"20-OF", "20-ME", "2063"}, true},
+    // The minimum word length; a one-letter word is worth less than digits.
+    {"TwoLettersByDefault", "2063", {"20-ME", "20-OF", "2063"}, true},
     {"OneLetterWordsWhenAsked",
      "2063",
-     {"A-0-OF", "A-0-ME", "20-OF", "20-ME", "A-063", "2063"},
+     {"20-ME", "20-OF", "2063", "A-0-ME", "A-0-OF", "A-063"},
      true,
      MinLength(1)},
     {"LongerMinimumDropsShortWords", "2-63", {"AND", "2-63"}, true, MinLength(3)},
@@ -136,23 +157,71 @@ TEST_P(BestSpellings, ComeFirstInRankOrder) {
 INSTANTIATE_TEST_SUITE_P(Vanity, BestSpellings, testing::ValuesIn(kCases),
                          [](const auto& row) { return std::string(row.param.name); });
 
-TEST(Spellings, AWordListsWordsRankAlikeSoAlphabetically) {
-    EXPECT_EQ(Texts(FindSpellings(FixtureWordList(), "2255-63", {})),
+TEST(Spellings, AWordListsWordsWeighAlikeSoTwoLettersLoseToDigits) {
+    // All 0.7: me and of gain less than the digits they stand for cost.
+    const Dictionary list = FixtureWordList();
+    EXPECT_EQ(Texts(FindSpellings(list, "2255-63", {})),
               (std::vector<std::string>{"BALL-ME", "BALL-OF", "CALL-ME", "CALL-OF", "BALL-63",
-                                        "CALL-63", "2255-ME", "2255-OF", "2255-63"}));
+                                        "CALL-63", "2255-63", "2255-ME", "2255-OF"}));
+    EXPECT_EQ(Texts(FindSpellings(list, "63-2255", Limit(4))),
+              (std::vector<std::string>{"63-BALL", "63-CALL", "ME-BALL", "ME-CALL"}));
 }
 
 TEST(Spellings, TellWhereEachWordStandsInTheEnteredText) {
     const Dictionary dictionary = FixtureDictionary();
-    const std::vector<Spelling> best = FindSpellings(dictionary, "1-800-356-93-77", Limit(1));
-    ASSERT_EQ(best.size(), 1u);
-    EXPECT_EQ(best[0].text, "1-800-FLOWERS");
-    EXPECT_EQ(best[0].letters, 7u);
-    EXPECT_EQ(best[0].pieces, 2u);
-    ASSERT_EQ(best[0].words.size(), 1u);
-    EXPECT_EQ(dictionary.Word(best[0].words[0].word), "flowers");
-    EXPECT_EQ(best[0].words[0].start, 6u);
-    EXPECT_EQ(best[0].words[0].length, 9u);
+    const struct {
+        std::string number;
+        std::string text;
+        std::size_t letters, extra, pieces;
+        std::size_t start, length;  // of its one word in the number
+        int score;
+    } cases[] = {
+        {"1-800-356-93-77", "1-800-FLOWERS", 7, 0, 2, 6, 9, 88},
+        {"1-800-235-69-37", "1-800-2-FLOWERS", 6, 1, 2, 7, 8, 73},  // the s is not dialled
+        {"3-5-6", "FLOW", 3, 1, 1, 0, 5, 58},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.number);
+        const std::vector<Spelling> best = FindSpellings(dictionary, c.number, Limit(1));
+        ASSERT_EQ(best.size(), 1u);
+        EXPECT_EQ(best[0].text, c.text);
+        EXPECT_EQ(best[0].letters, c.letters);
+        EXPECT_EQ(best[0].extra, c.extra);
+        EXPECT_EQ(best[0].pieces, c.pieces);
+        EXPECT_EQ(best[0].score, c.score);
+        ASSERT_EQ(best[0].words.size(), 1u);
+        EXPECT_EQ(best[0].words[0].start, c.start);
+        EXPECT_EQ(best[0].words[0].length, c.length);
+    }
+}
+
+TEST(Spellings, ScoreFrom0To100ComparesNumbers) {
+    const Dictionary dictionary = FixtureDictionary();
+    auto best = [&](std::string_view number) { return FindSpellings(dictionary, number, {}); };
+    EXPECT_EQ(best("1-800-356-9377").front().score, 88);
+    EXPECT_EQ(best("356-9377").front().score, 88) << "the area code does not count";
+    EXPECT_EQ(best("1-800-356-9377").back().score, 0) << "all digits";
+    EXPECT_LT(best("227-4669").front().score, 88) << "two words";
+    EXPECT_EQ(best("0-1").front().score, 0);
+    for (const auto& spellings : {best("2255-63"), best("3569"), best("22550063")}) {
+        for (std::size_t i = 1; i < spellings.size(); ++i)
+            EXPECT_LE(spellings[i].score, spellings[i - 1].score) << spellings[i].text;
+    }
+
+    const struct {
+        std::int64_t value;
+        std::size_t coverable;
+        int score;
+    } cases[] = {
+        {0, 7, 0},
+        {-5 * kValueUnit, 7, 0},
+        {46 * kValueUnit, 7, 97},
+        {49 * kValueUnit, 7, 100},
+        {80 * kValueUnit, 7, 100},
+        {kValueUnit, 0, 0},
+        {kValueUnit / 4, 1, 50},
+    };
+    for (const auto& c : cases) EXPECT_EQ(SpellingScore(c.value, c.coverable), c.score) << c.value;
 }
 
 TEST(Spellings, RefuseTextThatIsNoNumberAndTooMuchWork) {
@@ -170,7 +239,8 @@ TEST(Spellings, RefuseTextThatIsNoNumberAndTooMuchWork) {
 }
 
 // Every spelling, listed the slow way: each letter digit stays a digit or
-// starts a word, then the rules applied to the whole list.
+// starts a word (that may run past the end), then the rules applied to the
+// whole list.
 class SlowSpellings {
   public:
     SlowSpellings(const Dictionary& dictionary, std::string_view number, SpellingOptions options)
@@ -182,21 +252,21 @@ class SlowSpellings {
         fixed_ = !options.whole && IsNorthAmerican(digits_) ? digits_.size() - 7 : 0;
     }
 
-    std::vector<std::string> Best() {
+    // Each spelling's value and text, best first.
+    std::vector<std::pair<std::int64_t, std::string>> Best() {
         std::vector<Piece> pieces;
         Walk(0, pieces);
         std::sort(ranked_.begin(), ranked_.end());
-        std::vector<std::string> texts;
-        for (std::size_t i = 0; i < ranked_.size() && i < options_.limit; ++i) {
-            texts.push_back(std::get<3>(ranked_[i]));
-        }
-        return texts;
+        ranked_.resize(std::min(ranked_.size(), options_.limit));
+        for (auto& [value, text] : ranked_) value = -value;
+        return ranked_;
     }
 
   private:
     struct Piece {
         std::size_t first, length;
         std::string word;  // empty for a run of digits
+        std::size_t extra = 0;
     };
 
     void Walk(std::size_t cell, std::vector<Piece>& pieces) {
@@ -212,20 +282,27 @@ class SlowSpellings {
             pieces.pop_back();
         }
         if (cell < fixed_) return;
+        const std::size_t rest = cells_.size() - cell;
         for (Dictionary::WordId id = 0; id < dictionary_.size(); ++id) {
             const std::string word(dictionary_.Word(id));
-            if (word.size() < options_.minLength || cell + word.size() > cells_.size() ||
-                FindNumber(word, dictionary_.keypad()) != digits_.substr(cell, word.size())) {
+            if (word.size() < options_.minLength) continue;
+            const std::string dialled = FindNumber(word, dictionary_.keypad());
+            if (word.size() <= rest && dialled == digits_.substr(cell, word.size())) {
+                pieces.push_back({cell, word.size(), word});
+            } else if (rest >= 3 && word.size() > rest && word.size() <= rest + 3 &&
+                       dialled.starts_with(digits_.substr(cell))) {
+                pieces.push_back({cell, rest, word, word.size() - rest});
+            } else {
                 continue;
             }
-            pieces.push_back({cell, word.size(), word});
-            Walk(cell + word.size(), pieces);
+            Walk(cell + pieces.back().length, pieces);
             pieces.pop_back();
         }
     }
 
+    // Words are worth their value; a run costs a piece unless it comes first.
     void Record(const std::vector<Piece>& pieces) {
-        long letters = 0, weight = 0;
+        std::int64_t value = 0;
         std::string text;
         for (std::size_t p = 0; p < pieces.size(); ++p) {
             const Piece& piece = pieces[p];
@@ -238,13 +315,14 @@ class SlowSpellings {
                 const std::size_t start = p == 0 ? 0 : from;
                 const std::size_t end = p + 1 == pieces.size() ? number_.size() : to;
                 text += number_.substr(start, end - start);
+                if (p > 0) value -= kPiecePenalty;
             } else {
                 for (char c : piece.word) text += static_cast<char>(c - 'a' + 'A');
-                letters += static_cast<long>(piece.length);
-                weight += dictionary_.Weight(*dictionary_.Find(piece.word));
+                value += WordValue(dictionary_.Weight(*dictionary_.Find(piece.word)), piece.length,
+                                   piece.extra);
             }
         }
-        ranked_.emplace_back(-letters, static_cast<long>(pieces.size()), -weight, text);
+        ranked_.emplace_back(-value, text);
     }
 
     const Dictionary& dictionary_;
@@ -253,7 +331,7 @@ class SlowSpellings {
     std::vector<std::size_t> cells_;  // where each digit stands in the number
     std::string digits_;
     std::size_t fixed_ = 0;
-    std::vector<std::tuple<long, long, long, std::string>> ranked_;
+    std::vector<std::pair<std::int64_t, std::string>> ranked_;  // minus the value, the text
 };
 
 TEST(Spellings, MatchTheSlowWayAndDialBackOnRandomNumbers) {
@@ -266,16 +344,26 @@ TEST(Spellings, MatchTheSlowWayAndDialBackOnRandomNumbers) {
         while (number.find_first_not_of('-') == std::string::npos || number.size() < length) {
             number += keys[random() % keys.size()];
         }
+        const Dictionary& dictionary = dictionaries[round % 2];
+        if (round % 3 == 0) {
+            // Often a word cut short at the end, for the words that run past it.
+            const auto id = static_cast<Dictionary::WordId>(random() % dictionary.size());
+            const std::string word(dictionary.Word(id));
+            const std::size_t cut = 1 + random() % 3;
+            if (word.size() > cut)
+                number += FindNumber(word, dictionary.keypad()).substr(0, word.size() - cut);
+        }
         SpellingOptions options;
         options.limit = 1 + random() % 12;
         options.minLength = 1 + random() % 3;
         options.whole = random() % 2 == 0;
-        const Dictionary& dictionary = dictionaries[round % 2];
         SCOPED_TRACE(number + " limit " + std::to_string(options.limit) + " min " +
                      std::to_string(options.minLength) + (options.whole ? " whole" : ""));
 
         const std::vector<Spelling> spellings = FindSpellings(dictionary, number, options);
-        ASSERT_EQ(Texts(spellings), SlowSpellings(dictionary, number, options).Best());
+        std::vector<std::pair<std::int64_t, std::string>> found;
+        for (const Spelling& s : spellings) found.emplace_back(s.value, s.text);
+        ASSERT_EQ(found, SlowSpellings(dictionary, number, options).Best());
 
         // An index of only the words that can occur in the number spells it alike.
         std::string digits = number;
@@ -284,15 +372,20 @@ TEST(Spellings, MatchTheSlowWayAndDialBackOnRandomNumbers) {
                                                     : FixtureWordList(Keypad::Modern, digits);
         EXPECT_EQ(Texts(FindSpellings(justThese, number, options)), Texts(spellings));
 
+        // Without the letters past the end, each spelling and word dials back.
         for (const Spelling& spelling : spellings) {
             std::string dialled = FindNumber(spelling.text, dictionary.keypad());
             std::erase(dialled, '-');
-            EXPECT_EQ(dialled, digits) << spelling.text;
+            EXPECT_EQ(dialled, digits + dialled.substr(digits.size())) << spelling.text;
+            EXPECT_EQ(dialled.size(), digits.size() + spelling.extra) << spelling.text;
             for (const PlacedWord& word : spelling.words) {
                 std::string covered = number.substr(word.start, word.length);
                 std::erase(covered, '-');
+                const std::string wordDigits =
+                    FindNumber(std::string(dictionary.Word(word.word)), dictionary.keypad());
+                const bool last = &word == &spelling.words.back();
                 EXPECT_EQ(covered,
-                          FindNumber(std::string(dictionary.Word(word.word)), dictionary.keypad()));
+                          wordDigits.substr(0, wordDigits.size() - (last ? spelling.extra : 0)));
             }
         }
     }

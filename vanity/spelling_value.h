@@ -1,0 +1,40 @@
+#pragma once
+// How memorable a spelling is, as people read a vanity number: one or two
+// strong words, plain digits where no word fits, over many short fragments.
+//
+// A spelling's value is the sum of its pieces' values, higher better:
+//   a word     q * d^2 - P - e, where q is its commonness (the dictionary's
+//              Weight, 0.4 to 1), d the digits it covers and e its letters
+//              past the number's end (kMaxExtraLetters): a longer word ranks
+//              with an exact one that covers as much, just after it unless
+//              it is the commoner word;
+//   a run      -P, unless it comes first or follows another run: the digits
+//              of a number's start (its country and area code) and any next
+//              to them cost nothing;
+// with P = kPiecePenalty. So a two-letter word in place of leading digits
+// gains at most 1 (4q - P), and a rare one loses to them; after a word,
+// digits cost a piece as a word does, and there length and commonness
+// decide. Long common words dominate. Values are in millionths, so sums are
+// exact and ties are real (then the display text decides).
+//
+// The score, 0 to 100, compares spellings of different numbers:
+// 100 * sqrt(max(0, value)) / n, rounded, where n is the number of digits
+// words may cover (7 for a North American number): all digits score 0, one of
+// the commonest words over all seven digits 97.
+
+#include <cstddef>
+#include <cstdint>
+
+namespace tallamor {
+
+inline constexpr std::int64_t kValueUnit = 1'000'000;
+inline constexpr std::int64_t kPiecePenalty = 3 * kValueUnit;
+inline constexpr std::int64_t kExtraLetterCost = kValueUnit;
+
+// weight: Dictionary::Weight, in millionths.
+std::int64_t WordValue(std::int64_t weight, std::size_t digits, std::size_t extra);
+
+// value: a spelling's value; coverable: the digits words may cover.
+int SpellingScore(std::int64_t value, std::size_t coverable);
+
+}  // namespace tallamor
