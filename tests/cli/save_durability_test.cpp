@@ -33,10 +33,12 @@ TEST(SaveDurability, DataIsSyncedBeforeTheRenameAndTheFolderAfterIt) {
     const auto log = folder / "calls.log";
     RunOptions options;
     options.program = "/usr/bin/strace";
-    const auto result =
-        RunCli({"-f", "-qq", "-e", "trace=fsync,fdatasync,rename,renameat,renameat2", "-o",
-                log.string(), TALLAMOR_CLI_PATH, "words", "--save", target.string(), "23"},
-               options);
+    const auto result = RunCli(
+        {"-f", "-qq", "-e", "trace=fsync,fdatasync,rename,renameat,renameat2", "-o", log.string(),
+         // The leak checker cannot run under a tracer; a sanitizer build needs it off.
+         "-E", "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1", TALLAMOR_CLI_PATH, "words", "--save",
+         target.string(), "23"},
+        options);
     ASSERT_EQ(result.status, 0) << result.err;
 
     // The order of the calls: a data sync, the rename onto the target, a sync.
