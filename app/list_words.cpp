@@ -1,6 +1,5 @@
 #include "list_words.h"
 
-
 #include "data_files.h"
 #include "keypad_engine.h"
 #include "vanity.h"
@@ -20,8 +19,12 @@ void ListWords::SetScowlFolder(std::filesystem::path folder) {
 const Dictionary* ListWords::Get() {
     if (!loaded_) {
         loaded_ = true;
-        DictionaryLoad load = LoadScowlDictionary(scowlFolder_, kDefaultLevel,
-                                                  FindDataFile(kWordCountsFile), Keypad::Classic);
+        // Offensive words are never marked.
+        WordAdditions additions;
+        additions.excludedFile = FindDataFile(kOffensiveWordsFile);
+        DictionaryLoad load =
+            LoadScowlDictionary(scowlFolder_, kDefaultLevel, FindDataFile(kWordCountsFile),
+                                Keypad::Classic, {}, {}, additions);
         if (load.dictionary && !load.dictionary->empty())
             dictionary_ = std::make_unique<Dictionary>(std::move(*load.dictionary));
     }
@@ -65,9 +68,9 @@ int ListWords::Find(const CListBox& list, int from, bool forward) {
         after = list.GetTextView(from);
         std::erase(after, '-');
     }
-    const auto found =
-        NextWhollySpelled(*dictionary, *listDigits_, after,
-                          forward ? ListDirection::Forward : ListDirection::Backward, kMinWordLength);
+    const auto found = NextWhollySpelled(*dictionary, *listDigits_, after,
+                                         forward ? ListDirection::Forward : ListDirection::Backward,
+                                         kMinWordLength);
     if (!found) return CListBox::LB_ERR;
     return list.FindStringExact(-1, FinishWord(*found, false, dashPosition_));
 }

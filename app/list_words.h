@@ -10,6 +10,7 @@
 // entries of any list, so elsewhere only words of three letters or more are
 // drawn bold.
 //
+// Offensive words (the list installed with the program) are never marked.
 // The dictionary loads once, when first needed. Without it nothing is marked
 // and F3 finds nothing; no message is shown.
 

@@ -95,7 +95,8 @@ void BM_BuildIndex(benchmark::State& state) {
         std::vector<WordListText> copy = lists;
         std::string countsCopy = counts;
         state.ResumeTiming();
-        const Dictionary dictionary(std::move(copy), std::move(countsCopy), Keypad::Classic);
+        const Dictionary dictionary(std::move(copy), WordData{std::move(countsCopy), {}, {}},
+                                    Keypad::Classic);
         words = dictionary.size();
         benchmark::DoNotOptimize(words);
     }

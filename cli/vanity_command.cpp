@@ -192,6 +192,7 @@ void VanityCommand::Run() const {
 
     WordAdditions additions;
     additions.own = OwnWords(o);
+    additions.pairsFile = FindDataFile(kWordPairsFile);
     if (!o.allowOffensive) additions.excludedFile = FindDataFile(kOffensiveWordsFile);
 
     // One number a run: only the words that can occur in it are indexed.

@@ -220,9 +220,10 @@ void SortUnique(std::vector<Entry>& entries, const EntryOrder& order) {
 
 }  // namespace
 
-Dictionary::Dictionary(std::vector<WordListText> lists, std::string countsText, Keypad keypad,
-                       std::string_view onlyIn, std::string_view excluded)
-    : keys_(keypad), counts_(std::move(countsText)) {
+Dictionary::Dictionary(std::vector<WordListText> lists, WordData data, Keypad keypad,
+                       std::string_view onlyIn)
+    : keys_(keypad), counts_(std::move(data.counts)), pairs_(std::move(data.pairs)) {
+    const std::string_view excluded = data.excluded;
     for (std::size_t start = 0; start < excluded.size();) {
         const std::size_t end = std::min(excluded.find('\n', start), excluded.size());
         std::string word(excluded.substr(start, end - start));
@@ -376,7 +377,8 @@ std::optional<Dictionary::WordId> Dictionary::Find(std::string_view word) const 
 std::size_t Dictionary::MemoryUsed() const {
     std::size_t bytes = entries_.capacity() * sizeof(Entry) + counts_.MemoryUsed() +
                         firstDigitsStart_.capacity() * sizeof(std::uint32_t) +
-                        weights_.capacity() * sizeof(std::atomic<std::int64_t>);
+                        weights_.capacity() * sizeof(std::atomic<std::int64_t>) +
+                        pairs_.MemoryUsed();
     for (const std::string& text : texts_) bytes += text.capacity();
     for (const std::string& text : shownTexts_) bytes += text.capacity();
     for (const std::string& word : excluded_) bytes += sizeof(word) + word.capacity();

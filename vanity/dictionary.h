@@ -24,6 +24,7 @@
 
 #include "key_map.h"
 #include "word_counts.h"
+#include "word_pairs.h"
 
 namespace tallamor {
 
@@ -39,6 +40,14 @@ struct WordListText {
     std::string text;  // one word a line
     int level = 0;     // its words' level: 10 most common ... 95 rarest; 0 for none
     WordKind kind = WordKind::Word;
+};
+
+// What ranks and filters a dictionary's words besides its lists, each text
+// as its file holds it.
+struct WordData {
+    std::string counts;    // how often each word is said (word_counts.h)
+    std::string pairs;     // how often two words are said together (word_pairs.h)
+    std::string excluded;  // words kept out of the index, one a line after # comments
 };
 
 // Longer lines are no words and are skipped.
@@ -64,10 +73,9 @@ class Dictionary {
     // When onlyIn holds digits, only the words whose digits occur in them are
     // kept, and those that run past their end as a spelling's last word may
     // (kMaxExtraLetters): all a search of that one number needs, and far
-    // less to sort. excluded: words kept out of the index, one a line after
-    // # comments (offensive words): none of them is ever found.
-    Dictionary(std::vector<WordListText> lists, std::string countsText, Keypad keypad,
-               std::string_view onlyIn = {}, std::string_view excluded = {});
+    // less to sort. The excluded words (offensive ones) are never found.
+    Dictionary(std::vector<WordListText> lists, WordData data, Keypad keypad,
+               std::string_view onlyIn = {});
     // The index points into the list texts it owns: moved, never copied.
     Dictionary(Dictionary&&) noexcept = default;
     Dictionary& operator=(Dictionary&&) noexcept = default;
@@ -79,8 +87,9 @@ class Dictionary {
     const KeyMap& keys() const { return keys_; }
     std::size_t size() const { return entries_.size(); }
     bool empty() const { return entries_.empty(); }
-    // Why the counts list was refused; empty when it was taken (word_counts.h).
+    // Why the counts or pairs list was refused; empty when it was taken.
     const std::string& CountsDamage() const { return counts_.Damage(); }
+    const std::string& PairsDamage() const { return pairs_.Damage(); }
     // Lines of the lists that were words, kept or not.
     std::size_t listedWords() const { return listedWords_; }
 
@@ -98,6 +107,10 @@ class Dictionary {
     // count below every counted one, by its level; the words of a list
     // without levels all 0.7.
     std::int64_t Weight(WordId id) const;
+    // How often the first word is said right before the second; 0 when unknown.
+    std::uint64_t PairCount(WordId first, WordId second) const {
+        return pairs_.CountOf(Word(first), Word(second));
+    }
 
     // For every length L such that some words dial exactly digits[0, L): those
     // words, shortest L first.
@@ -151,6 +164,7 @@ class Dictionary {
     std::size_t listedWords_ = 0;
     std::vector<std::string> excluded_;  // sorted
     WordCounts counts_;
+    WordPairs pairs_;
 };
 
 // A dictionary word where it stands in a text: the characters

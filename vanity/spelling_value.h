@@ -34,6 +34,14 @@ inline constexpr std::int64_t kExtraLetterCost = kValueUnit;
 // weight: Dictionary::Weight, in millionths.
 std::int64_t WordValue(std::int64_t weight, std::size_t digits, std::size_t extra);
 
+// Two words next to each other that people say together (CALL ME, RED
+// CROSS; count: how often, from the pairs list, listed from a few million
+// on) read as one phrase: worth kPairValue, up to twice that for the
+// commonest pairs. Enough to put a phrase before two unrelated words of the
+// same length, not to let short fillers in.
+inline constexpr std::int64_t kPairValue = 3 * kValueUnit;
+std::int64_t PairValue(std::uint64_t count);
+
 // value: a spelling's value; coverable: the digits words may cover.
 int SpellingScore(std::int64_t value, std::size_t coverable);
 

@@ -1,5 +1,7 @@
 #include "spellings.h"
 
+#include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include "number_check.h"
@@ -33,6 +35,33 @@ void AddWordsFrom(const Dictionary& dictionary, std::string_view digits, std::si
     }
 }
 
+// Whether only dashes stand between two words of a number text.
+bool Adjacent(std::string_view numberText, const PlacedWord& left, const PlacedWord& right) {
+    const std::size_t end = left.start + left.length;
+    return right.start >= end && numberText.substr(end, right.start - end).find_first_not_of('-') ==
+                                     std::string_view::npos;
+}
+
+// What the words next to each other add: the value of the pairs people say
+// together; nullopt when their joined letters show an excluded word
+// (SHIT-AKE), which keeps the spelling out.
+std::optional<std::int64_t> JoinedWordsValue(const Dictionary& dictionary,
+                                             std::string_view numberText,
+                                             const std::vector<PlacedWord>& words) {
+    std::int64_t value = 0;
+    std::string joined;
+    for (std::size_t w = 0; w < words.size(); ++w) {
+        if (w > 0 && Adjacent(numberText, words[w - 1], words[w])) {
+            value += PairValue(dictionary.PairCount(words[w - 1].word, words[w].word));
+        } else {
+            joined.clear();
+        }
+        joined += dictionary.Word(words[w].word);
+        if (!dictionary.ExcludedWithin(joined).empty()) return std::nullopt;
+    }
+    return value;
+}
+
 }  // namespace
 
 bool IsNorthAmerican(std::string_view digits) {
@@ -62,9 +91,17 @@ std::vector<Spelling> FindSpellings(const Dictionary& dictionary, std::string_vi
         AddWordsFrom(dictionary, digits, first, options.minLength, words);
     }
 
+    // The search ranks word by word; the pairs of words next to each other
+    // then rerank a pool a little larger than asked for, and keep out what
+    // their joined letters must not show.
+    const std::size_t pool = 2 * options.limit + 30;
     std::vector<Spelling> spellings;
     for (RankedPath& path :
-         BestPaths(dictionary, numberText, cells, words, options.limit, RankBy::Memorable)) {
+         BestPaths(dictionary, numberText, cells, words, pool, RankBy::Memorable)) {
+        const std::optional<std::int64_t> joined =
+            JoinedWordsValue(dictionary, numberText, path.words);
+        if (!joined) continue;
+        path.value += *joined;
         Spelling spelling;
         spelling.text = std::move(path.text);
         spelling.letters = path.letters;
@@ -75,6 +112,11 @@ std::vector<Spelling> FindSpellings(const Dictionary& dictionary, std::string_vi
         spelling.words = std::move(path.words);
         spellings.push_back(std::move(spelling));
     }
+    std::stable_sort(spellings.begin(), spellings.end(), [](const Spelling& a, const Spelling& b) {
+        if (a.value != b.value) return a.value > b.value;
+        return a.text < b.text;
+    });
+    if (spellings.size() > options.limit) spellings.resize(options.limit);
     return spellings;
 }
 

@@ -153,8 +153,29 @@ std::string ExcludedWords(const WordAdditions& additions, std::string& warning) 
 void Build(DictionaryLoad& load, std::vector<WordListText> lists, std::string counts, Keypad keypad,
            std::string_view onlyIn, const WordAdditions& additions) {
     if (!additions.own.empty()) lists.push_back({additions.own, 0, WordKind::Own});
-    const std::string excluded = ExcludedWords(additions, load.warning);
-    load.dictionary.emplace(std::move(lists), std::move(counts), keypad, onlyIn, excluded);
+    WordData data{std::move(counts), {}, ExcludedWords(additions, load.warning)};
+    const auto warn = [&](const std::string& line) {
+        if (!load.warning.empty()) load.warning += '\n';
+        load.warning += line;
+    };
+    if (additions.pairsFile) {
+        const fs::path& file = *additions.pairsFile;
+        TextFile pairs;
+        if (!file.empty()) pairs = ReadTextFile(file);
+        if (pairs.status == ReadStatus::Ok && !file.empty()) {
+            data.pairs = std::move(pairs.text);
+        } else {
+            warn(std::string("Warning: the word pairs list ") +
+                 (file.empty() ? std::string(kWordPairsFile) + " was not found"
+                               : file.string() + " cannot be read") +
+                 ": ranking without phrases");
+        }
+    }
+    load.dictionary.emplace(std::move(lists), std::move(data), keypad, onlyIn);
+    if (!load.dictionary->PairsDamage().empty()) {
+        warn("Warning: the word pairs list " + additions.pairsFile->string() + " is damaged (" +
+             load.dictionary->PairsDamage() + "): ranking without phrases");
+    }
 }
 
 }  // namespace

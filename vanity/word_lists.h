@@ -42,10 +42,16 @@ struct WordKinds {
 
 // The offensive words kept out of spellings, installed with the program.
 inline constexpr const char* kOffensiveWordsFile = "offensive-words.txt";
+// How often two words are said together, installed with the program.
+inline constexpr const char* kWordPairsFile = "word-pairs.txt";
 
 // What a load adds to its lists, and keeps out of them.
 struct WordAdditions {
     std::string own;  // the user's own words, one a line: they rank first
+    // The word pairs that favour phrases (kWordPairsFile): nullopt ranks
+    // without them; an empty path means the list was not found, which the
+    // load warns of.
+    std::optional<std::filesystem::path> pairsFile;
     // The words kept out (kOffensiveWordsFile): nullopt keeps nothing out;
     // an empty path means the list was not found, which the load warns of.
     std::optional<std::filesystem::path> excludedFile;

@@ -38,14 +38,15 @@ void ExpectOutput(const CliCase& c) {
 
 TEST(CliVanity, PrintsTheBestSpellingsOnePerLine) {
     // The words of a --dict list weigh alike: by length and pieces, then
-    // alphabetical; a two-letter one is worth less than the digits it covers.
+    // alphabetical; a two-letter one is worth less than the digits it covers,
+    // unless people say the pair (call me, call of, ball of: the pairs list).
     const CliCase cases[] = {
         {{"vanity", "--dict", kWords, "2255-63"},
-         "BALL-ME\nBALL-OF\nCALL-ME\nCALL-OF\nBALL-63\nCALL-63\n2255-63\n2255-ME\n2255-OF\n"},
+         "CALL-ME\nCALL-OF\nBALL-OF\nBALL-ME\nBALL-63\nCALL-63\n2255-63\n2255-ME\n2255-OF\n"},
         {{"vanity", "--limit", "2", "--dict", kWords, "1-800-356-9377"},
          "1-800-FLOWERS\n1-800-FLOW-377\n"},
         {{"vanity", "--whole", "--limit", "1", "--dict", kWords, "1-2255-63-0000"},
-         "1-BALL-63-0000\n"},
+         "1-CALL-ME-0000\n"},
         {{"vanity", "--limit", "1", "--dict", kWords, "1-2255-63-0000"}, "1-2255-63-0000\n"},
         {{"vanity", "--dict", kWords, "--keypad", "classic", "7849"}, "7849\n"},
         {{"vanity", "--dict", kWords, "--keypad", "modern", "7849-966"},
@@ -217,7 +218,9 @@ TEST(CliVanity, WithoutItsDataOneWarningEachAndLevelsRank) {
     EXPECT_EQ(run.err,
               "Warning: word frequency list word-counts.txt not found: ranking by word level only\n"
               "Warning: the list of offensive words offensive-words.txt was not found: offensive "
-              "words are not kept out\n");
+              "words are not kept out\n"
+              "Warning: the word pairs list word-pairs.txt was not found: ranking without "
+              "phrases\n");
     EXPECT_EQ(run.out, "1-800-FLOWERS\n");
 }
 

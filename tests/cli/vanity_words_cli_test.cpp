@@ -34,8 +34,8 @@ TEST(CliVanityWords, OwnWordsRankFirstAndNumbersMayBeWrittenAsPeopleDo) {
         Args args;
         std::string first;
     } cases[] = {
-        {{"vanity", "--dict", kWords, "2255-63"}, "BALL-ME"},
-        {{"vanity", "--dict", kWords, "--word", "CallMe", "2255-63"}, "CALLME"},
+        {{"vanity", "--dict", kWords, "2255-63"}, "CALL-ME"},  // a pair people say
+        {{"vanity", "--dict", kWords, "--word", "BallMe", "2255-63"}, "BALLME"},
         {{"vanity", "--dict", kWords, "--words", (folder / "ours.txt").string(), "2255-63"},
          "BALLME"},
         {{"vanity", "--dict", kWords, "(800) 356-9377"}, "800-FLOWERS"},

@@ -8,6 +8,7 @@
 
 #include "temp_folder.h"
 #include "word_counts.h"
+#include "word_pairs.h"
 
 namespace tallamor {
 namespace {
@@ -70,6 +71,20 @@ TEST(MakeWordData, RefusesWhatIsNoWordArray) {
         EXPECT_EQ(made.status, 1);
         EXPECT_EQ(made.list, "");
     }
+}
+
+TEST(MakeWordData, SortsThePairsTheLookupSearches) {
+    const Made made = MakeWordData("pairs",
+                                   "of the 900\ncall me 12\nCall Me 3\nx-ray vision 5\n"
+                                   "a\ncall now x\ncall mea 4\n");
+    ASSERT_EQ(made.status, 0);
+    const std::size_t body = made.list.find("\ncall me ");
+    ASSERT_NE(body, std::string::npos) << made.list;
+    EXPECT_EQ(made.list.substr(body + 1), "call me 15\ncall mea 4\nof the 900\n");
+    const WordPairs pairs(made.list);
+    EXPECT_EQ(pairs.Damage(), "");
+    EXPECT_EQ(pairs.CountOf("call", "me"), 15u);
+    EXPECT_EQ(MakeWordData("pairs", "nothing here\n").status, 1);
 }
 
 TEST(MakeWordData, KeepsTheOffensiveTiersAsSortedWords) {

@@ -12,6 +12,7 @@
 #include "number_finder.h"
 #include "spelling_value.h"
 #include "vanity_fixture.h"
+#include "word_pairs.h"
 
 namespace tallamor {
 namespace {
@@ -222,6 +223,68 @@ TEST(Spellings, ScoreFrom0To100ComparesNumbers) {
         {kValueUnit / 4, 1, 50},
     };
     for (const auto& c : cases) EXPECT_EQ(SpellingScore(c.value, c.coverable), c.score) << c.value;
+}
+
+// A dictionary of a few words of one level, with the given word data.
+Dictionary SmallDictionary(const std::string& words, WordData data) {
+    std::vector<WordListText> lists;
+    lists.push_back({words, 10});
+    return Dictionary(std::move(lists), std::move(data), Keypad::Classic);
+}
+
+TEST(Spellings, PairsPeopleSayComeFirstAndJoinsShowNoExcludedWord) {
+    const std::string words = "ball\ncall\nme\nof\nshi\ntake\nshit\n";
+    const struct {
+        const char* name;
+        WordData data;
+        std::string number;
+        std::vector<std::string> best;
+    } cases[] = {
+        {"alike, so alphabetical", {}, "2255-63", {"BALL-ME", "BALL-OF", "CALL-ME", "CALL-OF"}},
+        {"a pair people say first",
+         {{}, "call me 100000000\n", {}},
+         "2255-63",
+         {"CALL-ME", "BALL-ME", "BALL-OF", "CALL-OF"}},
+        {"a rarer pair counts less",
+         {{}, "ball of 8000000\ncall me 100000000000\n", {}},
+         "2255-63",
+         {"CALL-ME", "BALL-OF", "BALL-ME", "CALL-OF"}},
+        {"nothing excluded", {}, "744-8253", {"SHI-TAKE", "744-TAKE", "SHIT-253"}},
+        {"an excluded word, alone and across a join",
+         {{}, {}, "shit\n"},
+         "744-8253",
+         {"744-TAKE", "744-8253"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Dictionary dictionary = SmallDictionary(words, c.data);
+        std::vector<std::string> texts = Texts(FindSpellings(dictionary, c.number, Limit(4)));
+        texts.resize(std::min(texts.size(), c.best.size()));
+        EXPECT_EQ(texts, c.best);
+    }
+}
+
+TEST(WordPairs, LooksPairsUpAndRefusesADamagedList) {
+    const WordPairs pairs("# c\nball of 7\ncall me 12\ncall of 99999999999999\nme too 3\n");
+    const struct {
+        std::string first, second;
+        std::uint64_t count;
+    } cases[] = {{"call", "me", 12}, {"ball", "of", 7},  {"call", "of", 99999999999999},
+                 {"me", "too", 3},   {"call", "off", 0}, {"cal", "lme", 0},
+                 {"", "", 0},        {"zz", "top", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first + " " + c.second);
+        EXPECT_EQ(pairs.CountOf(c.first, c.second), c.count);
+    }
+    EXPECT_EQ(pairs.Damage(), "");
+    EXPECT_EQ(WordPairs("call me 12").Damage(), "the last line is cut off");
+    EXPECT_EQ(WordPairs("call me 12").CountOf("call", "me"), 0u);
+    EXPECT_EQ(WordPairs(std::string(kMaxWordPairsBytes + 1, '\n')).Damage(),
+              "larger than a pairs list can be");
+    // A line far longer than a pair would make lookups scan it.
+    const WordPairs longLine("ball of 7\n" + std::string(1000, 'x') + "\ncall me 12\n");
+    EXPECT_EQ(longLine.Damage(), "line 2 is too long for a pair");
+    EXPECT_EQ(longLine.CountOf("ball", "of"), 0u);
 }
 
 TEST(Spellings, RefuseTextThatIsNoNumberAndTooMuchWork) {
