@@ -1,5 +1,6 @@
 # Bash completion for tallamor-cli: its commands, each command's options, the
-# keypads after --keypad and file names after --save and --dict.
+# keypads after --keypad, the word kinds after --kinds (a comma-separated list)
+# and file names after --save, --dict and --words.
 
 _tallamor_cli() {
     local cur=${COMP_WORDS[COMP_CWORD]}
@@ -29,12 +30,25 @@ _tallamor_cli() {
             mapfile -t COMPREPLY < <(compgen -W "classic modern" -- "$value")
             return
             ;;
-        --save | --dict)
+        --kinds)
+            # Complete the last kind of the list with a kind not yet chosen.
+            local chosen="" last=$value kinds="" kind
+            if [[ $value == *,* ]]; then
+                chosen=${value%,*},
+                last=${value##*,}
+            fi
+            for kind in words names abbreviations; do
+                [[ ,$chosen == *,$kind,* ]] || kinds+=" $kind"
+            done
+            mapfile -t COMPREPLY < <(compgen -P "$chosen" -W "$kinds" -- "$last")
+            return
+            ;;
+        --save | --dict | --words)
             compopt -o filenames 2>/dev/null
             mapfile -t COMPREPLY < <(compgen -f -- "$value")
             return
             ;;
-        --limit | --level | --min-length)
+        --limit | --level | --min-length | --word)
             COMPREPLY=()
             return
             ;;
@@ -44,7 +58,10 @@ _tallamor_cli() {
     case $command in
         words) options="--upper --count --save --keypad --help" ;;
         number) options="--keypad --help" ;;
-        vanity) options="--limit --keypad --level --dict --min-length --whole --json --score --help" ;;
+        vanity)
+            options="--limit --keypad --level --dict --min-length --whole --kinds"
+            options+=" --word --words --allow-offensive --json --score --help"
+            ;;
         *)
             if [[ $cur == -* ]]; then
                 options="--help --version"

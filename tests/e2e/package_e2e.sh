@@ -63,12 +63,17 @@ tallamor-cli --|--help --version
 tallamor-cli words --c|--count
 tallamor-cli number --|--keypad --help
 tallamor-cli vanity --m|--min-length
-tallamor-cli vanity --w|--whole
+tallamor-cli vanity --w|--whole --word --words
+tallamor-cli vanity --a|--allow-offensive
+tallamor-cli vanity --kinds |words names abbreviations
+tallamor-cli vanity --kinds words,a|words,abbreviations
+tallamor-cli vanity --kinds names,|names,words names,abbreviations
+tallamor-cli vanity --word |
 tallamor-cli words --keypad |classic modern
 tallamor-cli vanity --keypad=m|modern
 tallamor-cli vanity --limit |
 CASES
-passed "bash completion of commands, options and keypads"
+passed "bash completion of commands, options, keypads and word kinds"
 
 start_private_x
 start_app
