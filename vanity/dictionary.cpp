@@ -339,10 +339,13 @@ bool Dictionary::Excludes(std::string_view word) const {
     return std::binary_search(excluded_.begin(), excluded_.end(), word);
 }
 
-std::string_view Dictionary::ExcludedWithin(std::string_view letters) const {
+std::string_view Dictionary::ExcludedAcross(std::string_view letters, std::size_t join) const {
     for (const std::string& word : excluded_) {
-        if (word.size() >= kMinHiddenLetters && letters.find(word) != std::string_view::npos)
-            return word;
+        if (word.size() < kMinHiddenLetters) continue;
+        // Where it would start to cross the join.
+        const std::size_t from = join >= word.size() ? join - word.size() + 1 : 0;
+        const std::size_t at = letters.find(word, from);
+        if (at != std::string_view::npos && at < join) return word;
     }
     return {};
 }

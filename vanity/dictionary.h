@@ -46,7 +46,7 @@ struct WordListText {
 // as its file holds it.
 struct WordData {
     std::string counts;    // how often each word is said (word_counts.h)
-    std::string pairs;     // how often two words are said together (word_pairs.h)
+    WordPairs pairs;       // how often two words are said together
     std::string excluded;  // words kept out of the index, one a line after # comments
 };
 
@@ -119,11 +119,12 @@ class Dictionary {
     // more, in index order.
     std::vector<WordId> WordsExtending(std::string_view digits, std::size_t maxExtra) const;
 
-    // A word kept out of the index that a spelling's letters would show
-    // across the joins of its words (SHIT-AKE), at least kMinHiddenLetters
-    // long: shorter ones hide in too many innocent joins. Empty when none.
+    // A word kept out of the index that the letters of words side by side
+    // show across the join at index join (SHI-TAKE), at least
+    // kMinHiddenLetters long: shorter ones hide in too many innocent joins.
+    // Inside one word it is no matter (HELLO, SHELL). Empty when none.
     static constexpr std::size_t kMinHiddenLetters = 4;
-    std::string_view ExcludedWithin(std::string_view letters) const;
+    std::string_view ExcludedAcross(std::string_view letters, std::size_t join) const;
     bool Excludes(std::string_view word) const;
 
     // The id of a lower-case word.

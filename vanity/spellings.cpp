@@ -43,8 +43,8 @@ bool Adjacent(std::string_view numberText, const PlacedWord& left, const PlacedW
 }
 
 // What the words next to each other add: the value of the pairs people say
-// together; nullopt when their joined letters show an excluded word
-// (SHIT-AKE), which keeps the spelling out.
+// together; nullopt when their letters show an excluded word across a join
+// (SHI-TAKE), which keeps the spelling out.
 std::optional<std::int64_t> JoinedWordsValue(const Dictionary& dictionary,
                                              std::string_view numberText,
                                              const std::vector<PlacedWord>& words) {
@@ -56,8 +56,9 @@ std::optional<std::int64_t> JoinedWordsValue(const Dictionary& dictionary,
         } else {
             joined.clear();
         }
+        const std::size_t join = joined.size();
         joined += dictionary.Word(words[w].word);
-        if (!dictionary.ExcludedWithin(joined).empty()) return std::nullopt;
+        if (join > 0 && !dictionary.ExcludedAcross(joined, join).empty()) return std::nullopt;
     }
     return value;
 }

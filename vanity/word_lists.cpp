@@ -160,11 +160,8 @@ void Build(DictionaryLoad& load, std::vector<WordListText> lists, std::string co
     };
     if (additions.pairsFile) {
         const fs::path& file = *additions.pairsFile;
-        TextFile pairs;
-        if (!file.empty()) pairs = ReadTextFile(file);
-        if (pairs.status == ReadStatus::Ok && !file.empty()) {
-            data.pairs = std::move(pairs.text);
-        } else {
+        if (!file.empty()) data.pairs = WordPairs::FromFile(file);
+        if (file.empty() || data.pairs.NotFound()) {
             warn(std::string("Warning: the word pairs list ") +
                  (file.empty() ? std::string(kWordPairsFile) + " was not found"
                                : file.string() + " cannot be read") +

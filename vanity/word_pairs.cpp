@@ -1,7 +1,6 @@
 #include "word_pairs.h"
 
 #include <algorithm>
-#include <cstring>
 #include <limits>
 
 namespace tallamor {
@@ -13,31 +12,37 @@ constexpr std::size_t kMaxPairLine = 2 * 64 + 2 + 20;
 
 }  // namespace
 
-WordPairs::WordPairs(std::string text) : text_(std::move(text)) {
-    if (text_.size() > kMaxWordPairsBytes) {
-        damage_ = "larger than a pairs list can be";
-    } else if (!text_.empty() && text_.back() != '\n') {
-        damage_ = "the last line is cut off";
+WordPairs::WordPairs(std::string text) : owned_(std::move(text)) {
+    Take(owned_);
+}
+
+WordPairs WordPairs::FromFile(const std::filesystem::path& file) {
+    WordPairs pairs;
+    pairs.mapped_ = MappedFile(file, kMaxWordPairsBytes);
+    if (pairs.mapped_.TooLarge()) {
+        pairs.damage_ = "larger than a pairs list can be";
+    } else if (!pairs.mapped_.Mapped()) {
+        pairs.notFound_ = true;
     } else {
-        // No line longer than a pair: a lookup then never scans far.
-        std::size_t line = 1;
-        for (const char* p = text_.data(); p < text_.data() + text_.size(); ++line) {
-            const auto* end = static_cast<const char*>(
-                std::memchr(p, '\n', static_cast<std::size_t>(text_.data() + text_.size() - p)));
-            if (end - p > static_cast<std::ptrdiff_t>(kMaxPairLine) && *p != '#') {
-                damage_ = "line " + std::to_string(line) + " is too long for a pair";
-                break;
-            }
-            p = end + 1;
-        }
+        pairs.Take(pairs.mapped_.Text());
+    }
+    return pairs;
+}
+
+void WordPairs::Take(std::string_view text) {
+    if (text.size() > kMaxWordPairsBytes) {
+        damage_ = "larger than a pairs list can be";
+    } else if (!text.empty() && text.back() != '\n') {
+        damage_ = "the last line is cut off";
     }
     if (!damage_.empty()) {
-        text_.clear();
-        text_.shrink_to_fit();
+        owned_.clear();
+        mapped_ = MappedFile();
+        return;
     }
-    while (firstLine_ < text_.size() && text_[firstLine_] == '#') {
-        const std::size_t end = text_.find('\n', firstLine_);
-        firstLine_ = end == std::string::npos ? text_.size() : end + 1;
+    while (first_ < text.size() && text[first_] == '#') {
+        const std::size_t end = text.find('\n', first_);
+        first_ = end == std::string_view::npos ? text.size() : end + 1;
     }
 }
 
@@ -45,13 +50,15 @@ std::uint64_t WordPairs::CountOf(std::string_view first, std::string_view second
     std::string key;
     key.reserve(first.size() + 1 + second.size());
     key.append(first).append(" ").append(second);
-    const std::string_view text(text_);
+    const std::string_view text = Lines();
     // Lines that start in [lo, hi) are still in question; lo is a line start.
-    std::size_t lo = firstLine_;
+    std::size_t lo = 0;
     std::size_t hi = text.size();
     while (lo < hi) {
         std::size_t start = lo + (hi - lo) / 2;
-        while (start > lo && text[start - 1] != '\n') --start;
+        const std::size_t floor = start > lo + kMaxPairLine ? start - kMaxPairLine : lo;
+        while (start > floor && text[start - 1] != '\n') --start;
+        if (start != lo && text[start - 1] != '\n') return 0;  // a line no pair has
         const std::size_t end = std::min(text.find('\n', start), text.size());
         const std::string_view line = text.substr(start, end - start);
         const std::size_t countAt = line.rfind(' ');

@@ -1,17 +1,21 @@
 #pragma once
 // WordPairs: how often two words are said one after the other (call me, red
-// cross), looked up in the pairs list as it lies in memory: "first second
-// count" lines after # comment lines, sorted by "first second" byte by byte
-// as make_word_data writes them, so a lookup is a binary search over the
-// text and loading costs no more than reading it.
+// cross), looked up in the pairs list where it lies: "first second count"
+// lines after # comment lines, sorted by "first second" byte by byte as
+// make_word_data writes them. A lookup is a binary search over the text, so
+// a list mapped from its file is read only where lookups go.
 //
-// A list over kMaxWordPairsBytes, cut off in a line, or with a line longer
-// than a pair (outside its comments) is refused whole: Damage() says why.
-// Lines out of order or malformed only lose pairs.
+// A list over kMaxWordPairsBytes or cut off in a line is refused whole
+// (Damage() says why). A lookup never scans more than a pair's line, so a
+// damaged line inside only loses the pairs near it; lines out of order only
+// lose pairs.
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
+
+#include "mapped_file.h"
 
 namespace tallamor {
 
@@ -22,16 +26,28 @@ class WordPairs {
   public:
     WordPairs() = default;
     explicit WordPairs(std::string text);
+    // The list in file, mapped; NotFound() when it cannot be read.
+    static WordPairs FromFile(const std::filesystem::path& file);
 
     // How often first is followed by second (lower case); 0 when not listed.
     std::uint64_t CountOf(std::string_view first, std::string_view second) const;
 
+    bool NotFound() const { return notFound_; }
     const std::string& Damage() const { return damage_; }
-    std::size_t MemoryUsed() const { return text_.capacity(); }
+    std::size_t MemoryUsed() const { return owned_.capacity(); }
 
   private:
-    std::string text_;
-    std::size_t firstLine_ = 0;  // past the comments
+    void Take(std::string_view text);
+
+    // The list past its comments, wherever it lies (a view would not survive a move).
+    std::string_view Lines() const {
+        return (mapped_.Mapped() ? mapped_.Text() : std::string_view(owned_)).substr(first_);
+    }
+
+    std::string owned_;
+    MappedFile mapped_;
+    std::size_t first_ = 0;  // past the comments
+    bool notFound_ = false;
     std::string damage_;
 };
 

@@ -201,9 +201,21 @@ TEST(Dictionary, KeepsExcludedWordsOutAndFindsThemAcrossJoins) {
     EXPECT_FALSE(dictionary.Find("me"));
     EXPECT_TRUE(dictionary.Find("ball"));
     EXPECT_EQ(dictionary.size(), 3u);
-    EXPECT_EQ(dictionary.ExcludedWithin("ballashop"), "lash");
-    EXPECT_EQ(dictionary.ExcludedWithin("shopmeof"), "");  // shorter ones hide in too many joins
-    EXPECT_EQ(dictionary.ExcludedWithin("ballshop"), "");
+    const struct {
+        std::string letters;
+        std::size_t join;
+        std::string shown;
+    } cases[] = {
+        {"ballashop", 4, "lash"},  // bal|lash... across the join after ball
+        {"balllash", 4, ""},       // inside the second word
+        {"lashball", 4, ""},       // inside the first
+        {"shopmeof", 4, ""},       // shorter ones hide in too many joins
+        {"ballshop", 4, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.letters);
+        EXPECT_EQ(dictionary.ExcludedAcross(c.letters, c.join), c.shown);
+    }
 }
 
 TEST(Dictionary, ForOneNumberKeepsTheWordsThatRunPastItsEnd) {

@@ -225,39 +225,45 @@ TEST(Spellings, ScoreFrom0To100ComparesNumbers) {
     for (const auto& c : cases) EXPECT_EQ(SpellingScore(c.value, c.coverable), c.score) << c.value;
 }
 
-// A dictionary of a few words of one level, with the given word data.
-Dictionary SmallDictionary(const std::string& words, WordData data) {
+// A dictionary of a few words of one level, with pairs and excluded words.
+Dictionary SmallDictionary(const std::string& words, const std::string& pairs,
+                           const std::string& excluded) {
     std::vector<WordListText> lists;
     lists.push_back({words, 10});
-    return Dictionary(std::move(lists), std::move(data), Keypad::Classic);
+    return Dictionary(std::move(lists), WordData{{}, WordPairs(pairs), excluded}, Keypad::Classic);
 }
 
 TEST(Spellings, PairsPeopleSayComeFirstAndJoinsShowNoExcludedWord) {
-    const std::string words = "ball\ncall\nme\nof\nshi\ntake\nshit\n";
+    const std::string words = "ball\ncall\nme\nof\nshi\ntake\nshit\nhello\n";
     const struct {
         const char* name;
-        WordData data;
+        std::string pairs;
+        std::string excluded;
         std::string number;
         std::vector<std::string> best;
     } cases[] = {
-        {"alike, so alphabetical", {}, "2255-63", {"BALL-ME", "BALL-OF", "CALL-ME", "CALL-OF"}},
+        {"alike, so alphabetical", "", "", "2255-63", {"BALL-ME", "BALL-OF", "CALL-ME", "CALL-OF"}},
         {"a pair people say first",
-         {{}, "call me 100000000\n", {}},
+         "call me 100000000\n",
+         "",
          "2255-63",
          {"CALL-ME", "BALL-ME", "BALL-OF", "CALL-OF"}},
         {"a rarer pair counts less",
-         {{}, "ball of 8000000\ncall me 100000000000\n", {}},
+         "ball of 8000000\ncall me 100000000000\n",
+         "",
          "2255-63",
          {"CALL-ME", "BALL-OF", "BALL-ME", "CALL-OF"}},
-        {"nothing excluded", {}, "744-8253", {"SHI-TAKE", "744-TAKE", "SHIT-253"}},
+        {"nothing excluded", "", "", "744-8253", {"SHI-TAKE", "744-TAKE", "SHIT-253"}},
         {"an excluded word, alone and across a join",
-         {{}, {}, "shit\n"},
+         "",
+         "shit\n",
          "744-8253",
          {"744-TAKE", "744-8253"}},
+        {"a word that holds one stays", "", "hell\n", "43556", {"HELLO"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const Dictionary dictionary = SmallDictionary(words, c.data);
+        const Dictionary dictionary = SmallDictionary(words, c.pairs, c.excluded);
         std::vector<std::string> texts = Texts(FindSpellings(dictionary, c.number, Limit(4)));
         texts.resize(std::min(texts.size(), c.best.size()));
         EXPECT_EQ(texts, c.best);
@@ -281,10 +287,16 @@ TEST(WordPairs, LooksPairsUpAndRefusesADamagedList) {
     EXPECT_EQ(WordPairs("call me 12").CountOf("call", "me"), 0u);
     EXPECT_EQ(WordPairs(std::string(kMaxWordPairsBytes + 1, '\n')).Damage(),
               "larger than a pairs list can be");
-    // A line far longer than a pair would make lookups scan it.
-    const WordPairs longLine("ball of 7\n" + std::string(1000, 'x') + "\ncall me 12\n");
-    EXPECT_EQ(longLine.Damage(), "line 2 is too long for a pair");
-    EXPECT_EQ(longLine.CountOf("ball", "of"), 0u);
+    // A line far longer than a pair stops the lookups that meet it, no more:
+    // the pairs far from it are found.
+    std::string text;
+    for (char a = 'a'; a <= 'y'; ++a) {
+        for (char b = 'a'; b <= 'y'; ++b) text += std::string{a, b, b} + " pair 5\n";
+    }
+    const WordPairs longLine(text + std::string(1000, 'z') + "\n");
+    EXPECT_EQ(longLine.Damage(), "");
+    EXPECT_EQ(longLine.CountOf("aaa", "pair"), 5u);
+    EXPECT_EQ(longLine.CountOf("zzz", "pair"), 0u);
 }
 
 TEST(Spellings, RefuseTextThatIsNoNumberAndTooMuchWork) {
