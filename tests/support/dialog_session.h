@@ -2,12 +2,14 @@
 // The main dialog opened as the program opens it, without a modal loop, for
 // tests and benchmarks alike. The application is named as if installed in
 // /opt/tallamor/bin; its profile lives in a temporary folder (XDG_CONFIG_HOME
-// is <folder>/config), and the caller's modal answers and sound player stand
-// in for the real ones while the session lives.
+// is <folder>/config, and gets its old value back at the end), and the
+// caller's modal answers and sound player stand in for the real ones while the
+// session lives.
 
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "keypad_app.h"
@@ -26,6 +28,7 @@ struct DialogOptions {
 class DialogSession {
   public:
     DialogSession(ModalUi& ui, SoundPlayer& sound) {
+        if (const char* old = std::getenv("XDG_CONFIG_HOME")) oldConfigHome_ = old;
         std::filesystem::create_directories(folder_ / "config");
         setenv("XDG_CONFIG_HOME", (folder_ / "config").c_str(), 1);
         app_.SetNamesFromExecutable("/opt/tallamor/bin/tallamor");
@@ -36,6 +39,11 @@ class DialogSession {
         Close();
         SetModalUi(nullptr);
         SetSoundPlayer(nullptr);
+        if (oldConfigHome_) {
+            setenv("XDG_CONFIG_HOME", oldConfigHome_->c_str(), 1);
+        } else {
+            unsetenv("XDG_CONFIG_HOME");
+        }
     }
     DialogSession(const DialogSession&) = delete;
     DialogSession& operator=(const DialogSession&) = delete;
@@ -68,6 +76,7 @@ class DialogSession {
     }
 
   private:
+    std::optional<std::string> oldConfigHome_;      // XDG_CONFIG_HOME before the session
     tallamor::testing_support::TempFolder folder_;  // outlives everything in it
     CKeypadApp app_;                                // made before the dialog, which looks it up
     std::unique_ptr<CKeypadDlg> dlg_;
