@@ -5,11 +5,11 @@
 
 #include <QDialog>
 #include <QMessageBox>
-#include <QTimer>
 #include <QToolButton>
 #include <map>
 
 #include "dialog_fixture.h"
+#include "modal_answer.h"
 #include "modal_ui.h"
 #include "own_caption.h"
 
@@ -88,28 +88,18 @@ TEST_F(DialogCaptionTest, MaximisedWindowKeepsEveryControlInPlace) {
 TEST_F(DialogCaptionTest, MessageBoxesGetTheOwnCaptionAndMayGrow) {
     SetOwnCaptions(true);
     SetModalUi(nullptr);  // Qt's real message boxes
-    bool seen = false;
-    QTimer::singleShot(100, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr) return;
-        seen = true;
-        EXPECT_TRUE(box->windowFlags() & Qt::FramelessWindowHint);
-        const auto buttons = box->findChildren<QToolButton*>();
-        EXPECT_EQ(buttons.size(), 1);
+    const ModalAnswer<QMessageBox> answer("message box", [](QMessageBox& box) {
+        EXPECT_TRUE(box.windowFlags() & Qt::FramelessWindowHint);
+        const auto buttons = box.findChildren<QToolButton*>();
+        ASSERT_EQ(buttons.size(), 1);
         // The text sits below the caption, and the box may grow if maximised.
-        const auto* text = box->findChild<QLabel*>("qt_msgbox_label");
-        if (text != nullptr && buttons.size() == 1) {
-            EXPECT_GE(text->y(), buttons[0]->parentWidget()->geometry().bottom());
-        }
-        EXPECT_EQ(box->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
-        if (buttons.size() == 1) {
-            QTest::mouseClick(buttons[0], Qt::LeftButton);
-        } else {
-            box->reject();  // never leave the test waiting on the box
-        }
+        const auto* text = box.findChild<QLabel*>("qt_msgbox_label");
+        ASSERT_NE(text, nullptr);
+        EXPECT_GE(text->y(), buttons[0]->parentWidget()->geometry().bottom());
+        EXPECT_EQ(box.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+        QTest::mouseClick(buttons[0], Qt::LeftButton);  // the caption's close button
     });
     AfxMessageBox("Nothing to do!");
-    EXPECT_TRUE(seen);
 }
 
 }  // namespace

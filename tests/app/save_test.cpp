@@ -6,11 +6,11 @@
 
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QTimer>
 #include <map>
 #include <set>
 
 #include "commands_fixture.h"
+#include "modal_answer.h"
 
 namespace fs = std::filesystem;
 
@@ -216,22 +216,14 @@ TEST_F(SaveTest, NameTypedWithoutExtensionGetsTxt) {
     SetModalUi(&qtDialogUi);
 
     QString shownName;
-    QTimer::singleShot(0, [&] {
-        QFileDialog* dialog = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible()) dialog = d;
-        }
-        ASSERT_NE(dialog, nullptr);
-        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
-        if (name == nullptr) {
-            dialog->reject();
-            FAIL() << "no file name field";
-        }
+    const ModalAnswer<QFileDialog> answer("save dialog", [&](QFileDialog& dialog) {
+        auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(name, nullptr) << "no file name field";
         shownName = name->text();
-        dialog->setDirectory(QString::fromStdString(Folder().string()));
+        dialog.setDirectory(QString::fromStdString(Folder().string()));
         name->clear();
         QTest::keyClicks(name, "results");
-        static_cast<QDialog*>(dialog)->accept();  // as the Save button does
+        static_cast<QDialog&>(dialog).accept();  // as the Save button does
     });
     Click("IDC_SAVE");
 
