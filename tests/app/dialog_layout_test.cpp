@@ -1,11 +1,14 @@
 // The main dialog as it opens: its controls, tab order, window and start state.
 
 #include <QGroupBox>
+#include <QImage>
+#include <QPixmap>
 #include <algorithm>
 #include <cctype>
 #include <set>
 #include <utility>
 
+#include "app_icon.h"
 #include "dialog_fixture.h"
 #include "resource_ids.h"
 
@@ -227,10 +230,18 @@ TEST(IconDrawPosition, CentresTruncatingTowardZero) {
     }
 }
 
-TEST_F(DialogTest, DragIconIsTheDialogIcon) {
+// The keypad icon, in the sizes of a title bar and a task switcher.
+TEST_F(DialogTest, WindowShowsTheKeypadIcon) {
     OpenDialog();
-    EXPECT_NE(dlg->m_hIcon, nullptr);
-    EXPECT_EQ(dlg->OnQueryDragIcon(), dlg->m_hIcon);
+    const auto image = [](const QPixmap& pixmap) {
+        return pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    };
+    for (const auto& [size, xpm] : {std::pair{32, kAppIcon32}, std::pair{16, kAppIcon16}}) {
+        SCOPED_TRACE(size);
+        const QImage expected = image(QPixmap(xpm));
+        ASSERT_EQ(expected.size(), QSize(size, size));
+        EXPECT_EQ(image(Window()->windowIcon().pixmap(size, size)), expected);
+    }
 }
 
 }  // namespace

@@ -50,8 +50,8 @@ TEST(KeypadTables, ModernKeypadGivesEveryLetterOneKey) {
     }
     EXPECT_EQ(LetterGroups(Keypad::Modern)[7], "pqrs");
     EXPECT_EQ(LetterGroups(Keypad::Modern)[9], "wxyz");
-    EXPECT_EQ(&LetterGroups(Keypad::Classic), &LetterGroupTable);
-    EXPECT_EQ(&DigitLookups(Keypad::Classic), &DigitLookupTable);
+    EXPECT_EQ(LetterGroups(Keypad::Classic), LetterGroupTable);
+    EXPECT_EQ(DigitLookups(Keypad::Classic), DigitLookupTable);
 }
 
 TEST(InsertDash, PutsOneDashAtTheClampedPosition) {
