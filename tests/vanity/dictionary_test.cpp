@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -257,6 +258,53 @@ TEST(WordCounts, LooksWordsUpInDictionaryOrder) {
         EXPECT_EQ(counts.CountOf(word), count);
     }
     EXPECT_EQ(WordCounts().CountOf("call"), 0u);
+}
+
+// Every line of a good list of any length is found with its exact count, and
+// a word between or past its lines counts 0: the search over the text reaches
+// the first line, the last and each one between.
+TEST(WordCounts, FindsEveryLineOfListsOfEveryLength) {
+    // The words of up to three letters over a and b (both on key 2), d, m and
+    // w, in dial order: by their digits (a word before the longer ones it
+    // begins), then alphabetically.
+    const auto digits = [](const std::string& word) {
+        std::string dialled;
+        for (char c : word)
+            dialled += c == 'a' || c == 'b' ? '2' : c == 'd' ? '3' : c == 'm' ? '6' : '9';
+        return dialled;
+    };
+    const std::string letters = "abdmw";
+    std::vector<std::string> words;
+    for (char a : letters) {
+        words.emplace_back(1, a);
+        for (char b : letters) {
+            words.push_back({a, b});
+            for (char c : letters) words.push_back({a, b, c});
+        }
+    }
+    std::ranges::sort(words, [&](const std::string& x, const std::string& y) {
+        return std::pair(digits(x), x) < std::pair(digits(y), y);
+    });
+    const auto countOf = [](std::size_t line) { return static_cast<std::uint32_t>(line * 37 + 1); };
+    // Never listed: c shares key 2 with a and b, e key 3; z and aaaa dial past them.
+    const std::string unlisted[] = {"c",  "ac", "bc", "cb",   "e",   "de",
+                                    "ed", "z",  "wz", "aaaa", "wwww"};
+
+    for (std::size_t size = 1; size <= words.size(); ++size) {
+        std::string text = "# counts\n";
+        for (std::size_t i = 0; i < size; ++i) {
+            text += words[i] + " " + std::to_string(countOf(i)) + "\n";
+        }
+        const WordCounts counts(text);
+        ASSERT_EQ(counts.Damage(), "") << size << " lines";
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            ASSERT_EQ(counts.CountOf(words[i]), i < size ? countOf(i) : 0u)
+                << words[i] << " in a list of " << size << " lines";
+        }
+        for (const std::string& word : unlisted) {
+            ASSERT_EQ(counts.CountOf(word), 0u) << word << " in a list of " << size << " lines";
+        }
+    }
 }
 
 TEST(WordCounts, ADamagedListIsRefusedWholeNamingTheLine) {
