@@ -1,5 +1,5 @@
 // The INI editor on any file content: after a write, a read gives back the
-// written value, and every other line of the file is still there.
+// written value, and every other line of the file is still there, in order.
 // Input: section NUL entry NUL value NUL file content.
 
 #include <cstddef>
@@ -55,21 +55,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto read = IniRead(written, section, entry);
     if (!read || *read != value) std::abort();
 
-    // Every original line survives in order, except the one entry line replaced.
+    // Every other line survives, in order. An entry that was there has its
+    // line replaced in place; a new one adds its line, and its section's
+    // header when that is new too, losing no line.
     const auto before = Lines(input);
     const auto after = Lines(written);
-    std::size_t j = 0, changed = 0;
-    for (std::string_view line : before) {
-        while (j < after.size() && after[j] != line) {
-            ++j;
+    if (IniRead(input, section, entry)) {
+        if (after.size() != before.size()) std::abort();
+        std::size_t changed = 0;
+        for (std::size_t i = 0; i < before.size(); ++i) changed += before[i] != after[i];
+        if (changed > 1) std::abort();
+    } else {
+        if (after.size() < before.size() + 1 || after.size() > before.size() + 2) std::abort();
+        // A last line without a line end may gain the CR of the CR LF that
+        // now ends it.
+        const bool unterminated = !input.empty() && input.back() != '\n';
+        std::size_t j = 0;
+        for (std::size_t i = 0; i < before.size(); ++i, ++j) {
+            const auto same = [&](std::string_view line) {
+                return line == before[i] ||
+                       (unterminated && i + 1 == before.size() && line.starts_with(before[i]) &&
+                        line.substr(before[i].size()) == "\r");
+            };
+            while (j < after.size() && !same(after[j])) ++j;
+            if (j == after.size()) std::abort();
         }
-        if (j == after.size()) {
-            ++changed;
-            j = 0;
-            continue;
-        }
-        ++j;
     }
-    if (changed > 1 || after.size() > before.size() + 3) std::abort();
     return 0;
 }
