@@ -4,11 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "fd_streambuf.h"
 #include "file_size_limit.h"
 #include "other_user.h"
 #include "temp_folder.h"
@@ -30,9 +32,15 @@ using testing_support::WriteFile;
 
 using Names = std::set<std::string>;
 
-bool WriteAndCommit(AtomicFile& file, const std::string& bytes) {
+// Writes bytes in pieces of at most piece bytes (a writer of lines writes
+// many small ones), then commits.
+bool WriteAndCommit(AtomicFile& file, const std::string& bytes,
+                    std::size_t piece = std::string::npos) {
     std::ostream out(&file.Buffer());
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    for (std::size_t at = 0; at < bytes.size(); at += piece) {
+        const std::size_t size = std::min(piece, bytes.size() - at);
+        out.write(bytes.data() + at, static_cast<std::streamsize>(size));
+    }
     return file.Commit();
 }
 
@@ -334,8 +342,8 @@ TEST(AtomicFile, SavesUnderTheLongestNameTheFolderTakes) {
 }
 
 // A folder that cannot be written to but holds a writable file: the file is
-// written in place, and a write that fails before its first piece reaches the
-// disk keeps every old byte.
+// written in place. A write that fails before its first piece reaches the
+// disk keeps every old byte; one that fails part-way leaves the part written.
 TEST(AtomicFile, WritesInPlaceInAReadOnlyFolder) {
     struct Case {
         const char* name;
@@ -343,13 +351,18 @@ TEST(AtomicFile, WritesInPlaceInAReadOnlyFolder) {
         std::string written;
         rlim_t sizeLimit;
         bool committed;
+        std::string left;  // what the file holds afterwards
     };
     const std::string oldBytes = "old bytes, a few of them\r\n";
+    const std::string many(std::size_t{3} << 20, 'w');
+    constexpr std::size_t kPiece = FdStreamBuf::kBufferBytes;
     const Case cases[] = {
-        {"longer", "old", "new content\r\n", RLIM_INFINITY, true},
-        {"shorter, the old tail goes", oldBytes, "new", RLIM_INFINITY, true},
-        {"full disk at the end", oldBytes, std::string(5000, 'w'), 4096, false},
-        {"full disk while writing", oldBytes, std::string(std::size_t{3} << 20, 'w'), 4096, false},
+        {"longer", "old", "new content\r\n", RLIM_INFINITY, true, "new content\r\n"},
+        {"shorter, the old tail goes", oldBytes, "new", RLIM_INFINITY, true, "new"},
+        {"full disk at the end", oldBytes, std::string(5000, 'w'), 4096, false, oldBytes},
+        {"full disk while writing", oldBytes, many, 4096, false, oldBytes},
+        {"full disk after the first piece", oldBytes, many, kPiece + kPiece / 2, false,
+         std::string(kPiece, 'w')},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -370,12 +383,14 @@ TEST(AtomicFile, WritesInPlaceInAReadOnlyFolder) {
             opened = file.Open();
             if (opened) {
                 EXPECT_TRUE(file.Temporary().empty());
-                committed = WriteAndCommit(file, c.written);
+                committed = WriteAndCommit(file, c.written, 1024);
             }
         }
         ASSERT_TRUE(opened);
         EXPECT_EQ(committed, c.committed);
-        EXPECT_EQ(ReadFile(target), c.committed ? c.written : c.old);
+        const std::string left = ReadFile(target);
+        EXPECT_EQ(left.size(), c.left.size());
+        EXPECT_TRUE(left == c.left) << "the file holds other bytes";
         struct stat after {};
         ASSERT_EQ(::stat(target.c_str(), &after), 0);
         EXPECT_EQ(after.st_ino, before.st_ino);
