@@ -7,9 +7,11 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "commands_fixture.h"
+#include "file_size_limit.h"
 #include "modal_answer.h"
 
 namespace fs = std::filesystem;
@@ -298,11 +300,27 @@ struct FolderAtBoxUi : RecordingUi {
     }
 };
 
+// A disk that fills up: a small tmpfs (only root may mount one), or a limit on
+// the size of the files this process writes, which any user may set.
+enum class FullDisk { SmallTmpfs, FileSizeLimit };
+
+void PrintTo(FullDisk way, std::ostream* out) {
+    *out << (way == FullDisk::SmallTmpfs ? "SmallTmpfs" : "FileSizeLimit");
+}
+
+class SaveFullDiskTest : public SaveTest, public ::testing::WithParamInterface<FullDisk> {};
+
 // Writing goes to a temporary renamed over the file only when complete, so a
 // full disk leaves the old file whole; the temporary is gone before the box.
-TEST_F(SaveTest, FullDiskSaysSoAndLeavesTheOldFileWhole) {
-    const fs::path dir = MountTmpfs("small", "size=16k");
-    if (dir.empty()) GTEST_SKIP() << "needs root to mount a small tmpfs";
+TEST_P(SaveFullDiskTest, SaysSoAndLeavesTheOldFileWhole) {
+    fs::path dir;
+    if (GetParam() == FullDisk::SmallTmpfs) {
+        dir = MountTmpfs("small", "size=16k");
+        if (dir.empty()) GTEST_SKIP() << "needs root to mount a small tmpfs";
+    } else {
+        dir = Folder() / "out";
+        fs::create_directory(dir);
+    }
     const fs::path path = dir / "results.txt";
     const std::string old = "old results\r\n";
     WriteBytes(path, old);
@@ -315,7 +333,11 @@ TEST_F(SaveTest, FullDiskSaysSoAndLeavesTheOldFileWhole) {
     atBox.saveAnswers.push_back(path.string());
     SetModalUi(&atBox);
 
-    Click("IDC_SAVE");
+    {
+        std::optional<tallamor::testing_support::FileSizeLimit> limit;
+        if (GetParam() == FullDisk::FileSizeLimit) limit.emplace(16 << 10);
+        Click("IDC_SAVE");
+    }
 
     ASSERT_EQ(atBox.boxes.size(), 1u);
     const MessageBoxRequest& box = atBox.boxes.front();
@@ -328,5 +350,9 @@ TEST_F(SaveTest, FullDiskSaysSoAndLeavesTheOldFileWhole) {
     EXPECT_EQ(State(), before);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
+
+INSTANTIATE_TEST_SUITE_P(Save, SaveFullDiskTest,
+                         ::testing::Values(FullDisk::SmallTmpfs, FullDisk::FileSizeLimit),
+                         [](const auto& row) { return ::testing::PrintToString(row.param); });
 
 }  // namespace
