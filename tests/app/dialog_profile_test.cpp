@@ -2,6 +2,8 @@
 // by Exit, with every other byte of the file kept.
 
 #include <QDialog>
+#include <fstream>
+#include <functional>
 
 #include "dialog_fixture.h"
 #include "profile_ini.h"
@@ -164,28 +166,42 @@ TEST_F(ProfileTest, ExitKeepsEverythingElseInTheFile) {
     }
 }
 
-TEST_F(ProfileTest, UnwritableProfileStillCloses) {
-    // A folder under a regular file cannot be created.
-    std::ofstream(Folder() / "plain") << "x";
-    setenv("XDG_CONFIG_HOME", (Folder() / "plain" / "config").c_str(), 1);
-    AfxGetApp()->SetNamesFromExecutable("/opt/tallamor/bin/tallamor");
-    OpenDialog();
-    EXPECT_EQ(Boxes(), (Options{1, 1, 0}));
-    ClickAllOptions();
-    Click("IDC_EXIT");
-    ExpectClosed();
-    EXPECT_EQ(ReadFile(Folder() / "plain"), "x");
-}
-
-TEST_F(ProfileTest, ProfileThatIsAFolderIsLeftAlone) {
-    fs::create_directory(ProfilePath());
-    OpenDialog();
-    EXPECT_EQ(Boxes(), (Options{1, 1, 0}));
-    ClickAllOptions();
-    Click("IDC_EXIT");
-    ExpectClosed();
-    EXPECT_TRUE(fs::is_directory(ProfilePath()));
-    EXPECT_TRUE(fs::is_empty(ProfilePath()));
+// Something in the profile's way: the dialog opens with the defaults, Exit
+// still closes it, and what was in the way stays as it was.
+TEST_F(ProfileTest, ExitLeavesWhatIsInTheProfilesWayAlone) {
+    struct ObstacleCase {
+        const char* name;
+        // Given XDG_CONFIG_HOME: puts the obstacle there; tells it is as it was.
+        std::function<void(const fs::path& config)> place;
+        std::function<bool(const fs::path& config)> unchanged;
+    };
+    const ObstacleCase cases[] = {
+        {"the profile is a folder",
+         [](const fs::path& config) { fs::create_directories(config / "tallamor.INI"); },
+         [](const fs::path& config) {
+             return fs::is_directory(config / "tallamor.INI") &&
+                    fs::is_empty(config / "tallamor.INI");
+         }},
+        {"the profile's folder cannot be made: a file is in its way",
+         [](const fs::path& config) { std::ofstream(config.parent_path()) << "x"; },
+         [this](const fs::path& config) { return ReadFile(config.parent_path()) == "x"; }},
+    };
+    int n = 0;
+    for (const ObstacleCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path config = Folder() / ("case" + std::to_string(++n)) / "config";
+        c.place(config);
+        setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+        AfxGetApp()->SetNamesFromExecutable("/opt/tallamor/bin/tallamor");
+        OpenDialog();
+        EXPECT_EQ(Boxes(), (Options{1, 1, 0}));
+        ClickAllOptions();
+        Click("IDC_EXIT");
+        ExpectClosed();
+        EXPECT_TRUE(c.unchanged(config));
+        EXPECT_TRUE(ui.boxes.empty());
+        CloseDialog();
+    }
 }
 
 }  // namespace
