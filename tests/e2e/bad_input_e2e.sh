@@ -156,7 +156,7 @@ passed "no audio driver"
 start_app env SDL_AUDIODRIVER=dummy
 typetext "55"
 kill -TERM "$APP_PID"
-wait_exit
+wait_exit 143
 passed "TERM after a tone"
 
 # Long entry text, pasted: the entry keeps the first 32,767 characters. Letters

@@ -39,21 +39,34 @@ for switch in -Embedding /Automation /embedding -AUTOMATION; do
 done
 passed "server switches end with status 0 without a display"
 
-# Headless weston advertises no wl_seat. The program must come up, stay up
-# and end on SIGTERM.
+# Headless weston advertises no wl_seat. The program must come up (its window
+# mapped: the compositor's configure answered with a first frame, as the
+# Wayland messages it logs show), stay up and end on SIGTERM.
 start_weston headless
-"$PROGRAM" >"$E2E_TMP/app.log" 2>&1 &
+WAYLAND_DEBUG=client "$PROGRAM" >"$E2E_TMP/app.log" 2>&1 &
 APP_PID=$!
-sleep 4
-kill -0 "$APP_PID" 2>/dev/null || {
-  status=0
-  wait "$APP_PID" || status=$?
-  fail "the program ended on a seatless compositor, status $status: $(tail -5 "$E2E_TMP/app.log")"
+mapped() {
+  awk '/-> xdg_surface@[0-9]+\.ack_configure/ { acked = 1 }
+       acked && /-> wl_surface@[0-9]+\.attach\(wl_buffer@/ { found = 1; exit }
+       END { exit !found }' "$E2E_TMP/app.log"
 }
+ended() {
+  local status=0
+  wait "$APP_PID" || status=$?
+  APP_PID=""
+  fail "the program ended on a seatless compositor, status $status: $(app_output)"
+}
+for _ in $(seq $((E2E_TIMEOUT * 10))); do
+  mapped && break
+  kill -0 "$APP_PID" 2>/dev/null || ended
+  sleep 0.1
+done
+mapped || fail "the program mapped no window on a seatless compositor: $(app_output)"
+kill -0 "$APP_PID" 2>/dev/null || ended
 grep -q "error in client communication" "$E2E_TMP/weston.log" &&
   fail "weston ended the connection: $(grep -m3 -A1 "client communication" "$E2E_TMP/weston.log")"
 kill -TERM "$APP_PID"
-wait_exit
+wait_exit 143
 passed "starts and runs on a Wayland compositor without a seat"
 
 echo "startup_e2e: $PASSED passed, 0 failed"

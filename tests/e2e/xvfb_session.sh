@@ -42,10 +42,14 @@ start_private_x() {
   fail "Xvfb did not start"
 }
 
-# Waits (up to 10 s) for a visible window whose name matches $1; prints its id.
+# How long (in seconds) the helpers below wait for a window or for the program
+# to end: generous, as other builds may be loading the machine.
+E2E_TIMEOUT=${E2E_TIMEOUT:-30}
+
+# Waits for a visible window whose name matches $1; prints its id.
 wait_window() {
   local id
-  for _ in $(seq 100); do
+  for _ in $(seq $((E2E_TIMEOUT * 10))); do
     id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -1 || true)
     [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 0.1
@@ -53,31 +57,32 @@ wait_window() {
   fail "no window named '$1'"
 }
 
-# Waits (up to 10 s) until no visible window matches $1.
-wait_window_gone() {
-  for _ in $(seq 100); do
-    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
-    sleep 0.1
-  done
-  fail "window '$1' did not close"
-}
+# What the program printed last, for failure messages (ALSA's noise and
+# logged Wayland messages left out).
+app_output() { grep -Ev '^(ALSA lib|\[ *[0-9.]+\])' "$E2E_TMP/app.log" 2>/dev/null | tail -"${1:-5}" || true; }
 
-# Waits (up to 10 s) for the program to end; fails if it does not.
+# Waits for the program to end; fails unless its exit status is $1 (default
+# 0), so that a crash, or a sanitizer's report at exit, fails the test. A
+# program ended by SIGTERM ends with 143 (128 + 15).
 wait_exit() {
-  for _ in $(seq 100); do
-    kill -0 "$APP_PID" 2>/dev/null || { wait "$APP_PID" || true; APP_PID=""; return 0; }
+  local expected=${1:-0} status=0
+  for _ in $(seq $((E2E_TIMEOUT * 10))); do
+    if ! kill -0 "$APP_PID" 2>/dev/null; then
+      wait "$APP_PID" || status=$?
+      APP_PID=""
+      [ "$status" -eq "$expected" ] ||
+        fail "the program ended with status $status, not $expected; it printed: $(app_output)"
+      return 0
+    fi
     sleep 0.1
   done
   fail "the program did not end"
 }
+wait_exit_ok() { wait_exit 0; }
 
 # Sends keys to the focused window, slowly enough for the program to keep up.
 keys() { xdotool key --delay 80 "$@"; sleep 0.3; }
 typetext() { xdotool type --delay 60 "$1"; sleep 0.3; }
-
-# How long (in seconds) the helpers below wait for a window or for the program
-# to end: generous, as other builds may be loading the machine.
-E2E_TIMEOUT=${E2E_TIMEOUT:-30}
 
 # Window helpers. There is no window manager: a window gets the keyboard only
 # when given it, and xdotool matches names ignoring case ("tallamor" message
@@ -113,17 +118,3 @@ wait_closed() {
   fail "window $1 ('$(xdotool getwindowname "$1" 2>/dev/null || true)') did not close"
 }
 
-# Waits for the program to end; fails unless its exit status is 0.
-wait_exit_ok() {
-  local status=0
-  for _ in $(seq $((E2E_TIMEOUT * 10))); do
-    if ! kill -0 "$APP_PID" 2>/dev/null; then
-      wait "$APP_PID" || status=$?
-      APP_PID=""
-      [ "$status" -eq 0 ] || fail "the program ended with status $status"
-      return 0
-    fi
-    sleep 0.1
-  done
-  fail "the program did not end"
-}
