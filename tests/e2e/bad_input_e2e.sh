@@ -67,15 +67,38 @@ wait_exit_ok
 passed "profile of 20 MiB"
 cleanup_profile
 
-# Unreadable: root reads it anyway; either way Exit must not change it.
-printf '; mine\n[Touch Tones]\nPlay=0\n[Results]\nUpper Case=0\nClear Number=1\n' >"$PROFILE"
-cp "$PROFILE" "$E2E_TMP/unreadable"
-chmod 000 "$PROFILE"
-start_app
-words_then_exit
-[ "$(stat -c %a "$PROFILE")" = 0 ] || fail "Exit changed the mode of an unreadable profile"
-chmod 600 "$PROFILE"
-cmp -s "$E2E_TMP/unreadable" "$PROFILE" || fail "Exit changed an unreadable profile: $(cat "$PROFILE")"
+# Unreadable, though writable (mode 200): the program starts with the defaults
+# (upper case words, though the file says otherwise), and Exit must not write
+# them over the file. Root reads any file, so root runs the program as another
+# user (nobody), who owns the file and a home of their own.
+config=$XDG_CONFIG_HOME
+as_owner=()
+if [ "$(id -u)" -eq 0 ]; then
+  owner="$E2E_TMP/owner"
+  config="$owner/config"
+  mkdir -p "$config" "$owner/home" "$owner/run"
+  chown -R 65534:65534 "$owner"
+  chmod 700 "$owner/run"
+  chmod 711 "$E2E_TMP"  # the way to their folders
+  as_owner=(setpriv --reuid=65534 --regid=65534 --clear-groups
+    env HOME="$owner/home" XDG_CONFIG_HOME="$config" XDG_RUNTIME_DIR="$owner/run")
+fi
+printf '; mine\n[Touch Tones]\nPlay=0\n[Results]\nUpper Case=0\nClear Number=1\n' >"$config/tallamor.INI"
+cp "$config/tallamor.INI" "$E2E_TMP/unreadable"
+chown --reference="$config" "$config/tallamor.INI"
+chmod 200 "$config/tallamor.INI"
+start_app "${as_owner[@]}"
+typetext "23"
+keys alt+w
+saved="$(dirname "$config")/unreadable-profile.txt"
+save_list "$saved"
+expect_results "$saved" 23 AD AE AF BD BE BF CD CE CF
+keys alt+x
+wait_exit_ok
+[ "$(stat -c %a "$config/tallamor.INI")" = 200 ] || fail "Exit changed the mode of an unreadable profile"
+chmod 600 "$config/tallamor.INI"
+cmp -s "$E2E_TMP/unreadable" "$config/tallamor.INI" ||
+  fail "Exit changed an unreadable profile: $(cat "$config/tallamor.INI")"
 passed "unreadable profile"
 cleanup_profile
 
