@@ -7,7 +7,7 @@ passed() { PASSED=$((PASSED + 1)); echo "ok: $*"; }
 # On failure, what the program printed and the windows left open.
 show_failure() {
   echo "--- program output:" >&2
-  grep -v '^ALSA lib' "$E2E_TMP/app.log" 2>/dev/null | tail -20 >&2 || true
+  app_output 20 >&2
   kill -0 "$XVFB_PID" 2>/dev/null || { echo "--- the X server has ended:"; tail -5 "$E2E_TMP/xvfb.log"; } >&2
   echo "--- visible windows: $(for id in $(visible_windows); do printf "'%s' " "$(xdotool getwindowname "$id")"; done)" >&2
 }
@@ -49,12 +49,14 @@ fill_save_dialog() {
   type_fast "$1"
 }
 
-# Saves the list to $1 and waits for the file and for the dialog to close.
+# Saves the list under the name $1 and waits for the file (named $2 when the
+# dialog is to change the name) and for the dialog to close.
 save_list() {
+  local written=${2:-$1}
   fill_save_dialog "$1"
   keys Return
-  for _ in $(seq $((E2E_TIMEOUT * 10))); do [ -f "$1" ] && break; sleep 0.1; done
-  [ -f "$1" ] || fail "Save did not write $1"
+  for _ in $(seq $((E2E_TIMEOUT * 10))); do [ -f "$written" ] && break; sleep 0.1; done
+  [ -f "$written" ] || fail "Save did not write $written"
   wait_closed "$SAVE_DIALOG"
   focus_window "$MAIN_WIN"
 }
