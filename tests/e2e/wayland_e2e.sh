@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The installed program as a Wayland client: weston's X11 backend nested in a
-# private Xvfb, keys sent with xdotool to weston's window. A smoke subset of
+# private Xvfb, keys sent with xdotool to weston's window. The title bar the
+# dialog draws itself (weston draws none for its clients), a smoke subset of
 # the commands scenario (keypad with touch tones, Number, Words, Save, Exit)
 # and a maximise forced by the compositor, which the fixed-size dialog must
 # survive with its layout and keyboard intact.
@@ -49,6 +50,12 @@ APP_PID=$!
 wait_new_window "$E2E_TMP/desktop.png"
 xdotool windowfocus --sync "$WESTON_WIN"
 keep_picture wayland-start
+
+# weston leaves title bars to its clients: the dialog draws its own.
+wait_output_settled "$E2E_TMP/now.png"
+/usr/bin/python3 "$HERE/caption_check.py" "$E2E_TMP/desktop.png" "$E2E_TMP/now.png" ||
+  fail "the dialog's own title bar is not drawn"
+passed "the dialog draws its own title bar"
 
 # Keypad key 2 with Tab and space (touch tones are on), then Number's reverse.
 keys Tab Tab space
