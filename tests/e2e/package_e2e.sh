@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The Debian package as a user gets it: installed with apt-get, the installed
-# tallamor-cli and its bash completion used, the installed tallamor started
-# under Xvfb, then purged, leaving nothing behind. Changes the system: run as
-# root (or with sudo), as scripts/test does.
+# The Debian package as a user gets it: its Recommends as the README says,
+# installed with apt-get, the installed tallamor-cli (vanity spellings from the
+# packaged word counts as the README shows them) and its bash completion used,
+# the installed tallamor started under Xvfb, then purged, leaving nothing
+# behind. Changes the system: run as root (or with sudo), as scripts/test does.
 #   package_e2e.sh PATH_TO_DEB
 set -euo pipefail
 DEB=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
@@ -20,6 +21,11 @@ installed() { dpkg-query -W -f='${Status}' tallamor 2>/dev/null | grep -q 'insta
 # Every file or folder outside home folders whose name mentions the program.
 traces() { find /usr /etc /var/lib/dpkg/info /opt -iname '*tallamor*' 2>/dev/null | sort; }
 
+# The README's Install section: it Recommends scowl and qt6-wayland.
+recommends=$(dpkg-deb -f "$DEB" Recommends | tr -d ' ' | tr ',' '\n' | sort | paste -sd' ')
+[ "$recommends" = "qt6-wayland scowl" ] || fail "the package recommends '$recommends'"
+passed "the package recommends scowl and qt6-wayland"
+
 if installed; then
   echo "package_e2e: tallamor was installed; purging it first"
   apt_get purge tallamor
@@ -31,7 +37,8 @@ installed || fail "apt-get install left tallamor uninstalled"
 dpkg -L tallamor >"$E2E_TMP/files.txt"
 for file in /usr/bin/tallamor /usr/bin/tallamor-cli \
   /usr/share/tallamor/phone1.wav /usr/share/tallamor/phone2.wav /usr/share/tallamor/phone3.wav \
-  /usr/share/tallamor/tallamor.html /usr/share/applications/net.example.Tallamor.desktop \
+  /usr/share/tallamor/tallamor.html /usr/share/tallamor/word-counts.txt \
+  /usr/share/applications/net.example.Tallamor.desktop \
   /usr/share/metainfo/net.example.Tallamor.metainfo.xml \
   /usr/share/icons/hicolor/16x16/apps/tallamor.png /usr/share/icons/hicolor/32x32/apps/tallamor.png \
   /usr/share/icons/hicolor/scalable/apps/tallamor.svg \
@@ -44,6 +51,23 @@ passed "apt-get install puts every file in its place"
 [ "$(tallamor-cli number Call-Me)" = "2255-63" ] || fail "installed tallamor-cli number: $(tallamor-cli number Call-Me 2>&1)"
 [ "$(tallamor-cli words --count 23)" = "9" ] || fail "installed tallamor-cli words --count 23"
 passed "installed tallamor-cli"
+
+# The lines the README shows under "$ $1" in its console blocks.
+readme_shows() {
+  awk -v command="\$ $1" '$0 == command { on = 1; next } on && /^(\$ |```)/ { exit } on' \
+    "$HERE/../../README.md"
+}
+# Vanity spellings as the README shows them: the packaged word counts rank
+# them (without them the program would warn), scowl's lists give the words.
+for example in "tallamor-cli vanity --limit 3 1-800-356-9377" \
+  "tallamor-cli vanity --json --limit 1 2255-63"; do
+  expected=$(readme_shows "$example")
+  [ -n "$expected" ] || fail "the README shows no '$example'"
+  read -ra words <<<"$example"
+  got=$("${words[@]}" 2>&1) || fail "installed $example: $got"
+  [ "$got" = "$expected" ] || fail "installed $example gave: $got"
+done
+passed "installed tallamor-cli vanity, with the packaged word counts"
 
 # What the completion offers for the words typed so far (the last one is
 # being completed).
