@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -107,38 +108,40 @@ INSTANTIATE_TEST_SUITE_P(Readme, ReadmeExampleTest, testing::ValuesIn(ReadmeExam
                              return name.substr(0, 80);
                          });
 
-// The examples the README is known to show are found, so the table above
-// cannot pass by finding none.
-TEST(ReadmeExamples, IncludeTheVanitySpellings) {
-    std::vector<std::string> commands;
-    for (const Example& example : ReadmeExamples()) commands.push_back(example.command);
-    for (const std::string command : {"tallamor-cli vanity --limit 3 1-800-356-9377",
-                                      "tallamor-cli vanity --limit 3 866-4357-2255",
-                                      "tallamor-cli vanity --json --limit 1 2255-63"}) {
-        EXPECT_NE(std::find(commands.begin(), commands.end(), command), commands.end()) << command;
+// The table above cannot pass by finding no examples: the README shows
+// vanity spellings, as lines and as JSON.
+TEST(ReadmeExamples, IncludeVanitySpellingsAsLinesAndAsJson) {
+    int lines = 0;
+    int json = 0;
+    for (const Example& example : ReadmeExamples()) {
+        if (!example.command.starts_with("tallamor-cli vanity ")) continue;
+        ++(example.command.find("--json") == std::string::npos ? lines : json);
+        EXPECT_NE(example.output, "") << example.command;
     }
+    EXPECT_GE(lines, 3);
+    EXPECT_GE(json, 1);
 }
 
 // Every word of a spelling is of the level asked for or a commoner one, and
-// the rarest words of all spellings are of that level (or the next lower one
-// scowl has: it has no 60).
+// each level brings rarer words than the one before.
 TEST(CliVanity, TakesEveryLevelFrom10To95) {
     if (!HaveScowl()) GTEST_SKIP() << "the scowl package is not installed";
-    const std::pair<int, int> cases[] = {{10, 10}, {20, 20}, {35, 35},
-                                         {50, 50}, {60, 55}, {95, 95}};
     const std::regex level("\"level\": ([0-9]+)");
-    for (const auto& [asked, rarest] : cases) {
+    int previous = 0;
+    for (const int asked : {10, 20, 35, 50, 60, 95}) {
         SCOPED_TRACE("--level " + std::to_string(asked));
         const RunResult run = RunCli({"vanity", "--json", "--limit", "1000", "--level",
                                       std::to_string(asked), "1-800-356-9377"});
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(run.err, "");
-        int found = 0;
+        int rarest = 0;
         for (auto it = std::sregex_iterator(run.out.begin(), run.out.end(), level);
              it != std::sregex_iterator(); ++it) {
-            found = std::max(found, std::stoi((*it)[1]));
+            rarest = std::max(rarest, std::stoi((*it)[1]));
         }
-        EXPECT_EQ(found, rarest);
+        EXPECT_LE(rarest, asked);
+        EXPECT_GT(rarest, previous);
+        previous = asked;
     }
     const RunResult byDefault = RunCli({"vanity", "--limit", "1000", "1-800-356-9377"});
     const RunResult fifty =

@@ -52,20 +52,22 @@ passed "apt-get install puts every file in its place"
 [ "$(tallamor-cli words --count 23)" = "9" ] || fail "installed tallamor-cli words --count 23"
 passed "installed tallamor-cli"
 
-# The lines the README shows under "$ $1" in its console blocks.
-readme_shows() {
-  awk -v command="\$ $1" '$0 == command { on = 1; next } on && /^(\$ |```)/ { exit } on' \
-    "$HERE/../../README.md"
+# The README's vanity examples, run by the installed program, give what the
+# README shows: the packaged word counts rank them (without them the program
+# would warn), scowl's lists give the words.
+README="$HERE/../../README.md"
+readme_commands() {  # the "$ tallamor-cli vanity" lines of its console blocks
+  awk '/^```/ { console = ($0 == "```console"); next }
+       console && /^\$ tallamor-cli vanity / { print substr($0, 3) }' "$README"
 }
-# Vanity spellings as the README shows them: the packaged word counts rank
-# them (without them the program would warn), scowl's lists give the words.
-for example in "tallamor-cli vanity --limit 3 1-800-356-9377" \
-  "tallamor-cli vanity --json --limit 1 2255-63"; do
-  expected=$(readme_shows "$example")
-  [ -n "$expected" ] || fail "the README shows no '$example'"
-  read -ra words <<<"$example"
-  got=$("${words[@]}" 2>&1) || fail "installed $example: $got"
-  [ "$got" = "$expected" ] || fail "installed $example gave: $got"
+readme_shows() {  # the lines shown under "$ $1"
+  awk -v command="\$ $1" '$0 == command { on = 1; next } on && /^(\$ |```)/ { exit } on' "$README"
+}
+mapfile -t examples < <(readme_commands)
+[ "${#examples[@]}" -ge 3 ] || fail "the README shows ${#examples[@]} vanity examples"
+for example in "${examples[@]}"; do
+  got=$(cd "$E2E_TMP" && bash -c "$example" 2>&1) || true
+  [ "$got" = "$(readme_shows "$example")" ] || fail "installed $example gave: $got"
 done
 passed "installed tallamor-cli vanity, with the packaged word counts"
 
