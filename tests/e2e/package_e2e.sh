@@ -38,6 +38,7 @@ dpkg -L tallamor >"$E2E_TMP/files.txt"
 for file in /usr/bin/tallamor /usr/bin/tallamor-cli \
   /usr/share/tallamor/phone1.wav /usr/share/tallamor/phone2.wav /usr/share/tallamor/phone3.wav \
   /usr/share/tallamor/tallamor.html /usr/share/tallamor/word-counts.txt \
+  /usr/share/tallamor/offensive-words.txt /usr/share/tallamor/word-pairs.txt \
   /usr/share/applications/net.example.Tallamor.desktop \
   /usr/share/metainfo/net.example.Tallamor.metainfo.xml \
   /usr/share/icons/hicolor/16x16/apps/tallamor.png /usr/share/icons/hicolor/32x32/apps/tallamor.png \
