@@ -53,8 +53,8 @@ std::string ReadablePowers(LetterGroupSizes sizes) {
 }  // namespace
 
 std::size_t CountLetterDigits(std::string_view numberText) {
-    return static_cast<std::size_t>(std::count_if(numberText.begin(), numberText.end(),
-                                                  [](char c) { return c >= '2' && c <= '9'; }));
+    return static_cast<std::size_t>(
+        std::count_if(numberText.begin(), numberText.end(), IsLetterDigit));
 }
 
 std::string CountWords(std::string_view numberText, Keypad keypad) {
