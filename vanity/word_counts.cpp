@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "sorted_lines.h"
+
 namespace tallamor {
 
 namespace {
@@ -62,32 +64,16 @@ std::string WordCounts::Check() const {
 }
 
 std::uint32_t WordCounts::CountOf(std::string_view word) const {
-    const std::string_view text(text_);
-    // Lines that start in [lo, hi) are still in question; lo is a line start.
-    std::size_t lo = firstLine_;
-    std::size_t hi = text.size();
-    while (lo < hi) {
-        std::size_t start = lo + (hi - lo) / 2;
-        while (start > lo && text[start - 1] != '\n') --start;
-        const std::size_t end = std::min(text.find('\n', start), text.size());
-        const std::string_view line = text.substr(start, end - start);
-        const std::size_t space = line.find(' ');
-        const int order = keys_.CompareDialOrder(line.substr(0, space), word);
-        if (order == 0) {
-            std::uint64_t count = 0;
-            for (char c : line.substr(space + 1)) {
-                count = std::min<std::uint64_t>(count * 10 + std::uint64_t(c - '0'),
-                                                std::numeric_limits<std::uint32_t>::max());
-            }
-            return static_cast<std::uint32_t>(count);
-        }
-        if (order < 0) {
-            lo = end + 1;
-        } else {
-            hi = start;
-        }
+    const auto line = FindSortedLine(
+        std::string_view(text_).substr(firstLine_),
+        [&](std::string_view l) { return keys_.CompareDialOrder(l.substr(0, l.find(' ')), word); });
+    if (!line) return 0;
+    std::uint64_t count = 0;
+    for (char c : line->substr(line->find(' ') + 1)) {
+        count = std::min<std::uint64_t>(count * 10 + std::uint64_t(c - '0'),
+                                        std::numeric_limits<std::uint32_t>::max());
     }
-    return 0;
+    return static_cast<std::uint32_t>(count);
 }
 
 }  // namespace tallamor

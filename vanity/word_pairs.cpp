@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "sorted_lines.h"
+
 namespace tallamor {
 
 namespace {
@@ -50,36 +52,17 @@ std::uint64_t WordPairs::CountOf(std::string_view first, std::string_view second
     std::string key;
     key.reserve(first.size() + 1 + second.size());
     key.append(first).append(" ").append(second);
-    const std::string_view text = Lines();
-    // Lines that start in [lo, hi) are still in question; lo is a line start.
-    std::size_t lo = 0;
-    std::size_t hi = text.size();
-    while (lo < hi) {
-        std::size_t start = lo + (hi - lo) / 2;
-        const std::size_t floor = start > lo + kMaxPairLine ? start - kMaxPairLine : lo;
-        while (start > floor && text[start - 1] != '\n') --start;
-        if (start != lo && text[start - 1] != '\n') return 0;  // a line no pair has
-        const std::size_t end = std::min(text.find('\n', start), text.size());
-        const std::string_view line = text.substr(start, end - start);
-        const std::size_t countAt = line.rfind(' ');
-        if (countAt == std::string_view::npos) return 0;
-        const int order = line.substr(0, countAt).compare(key);
-        if (order == 0) {
-            std::uint64_t count = 0;
-            for (char c : line.substr(countAt + 1)) {
-                if (c < '0' || c > '9') return 0;
-                count = std::min<std::uint64_t>(count * 10 + std::uint64_t(c - '0'),
-                                                std::numeric_limits<std::uint64_t>::max() / 10);
-            }
-            return count;
-        }
-        if (order < 0) {
-            lo = end + 1;
-        } else {
-            hi = start;
-        }
+    const auto line = FindSortedLine(
+        Lines(), [&](std::string_view l) { return l.substr(0, l.rfind(' ')).compare(key); },
+        kMaxPairLine);
+    if (!line) return 0;
+    std::uint64_t count = 0;
+    for (char c : line->substr(std::min(line->rfind(' ') + 1, line->size()))) {
+        if (c < '0' || c > '9') return 0;
+        count = std::min<std::uint64_t>(count * 10 + std::uint64_t(c - '0'),
+                                        std::numeric_limits<std::uint64_t>::max() / 10);
     }
-    return 0;
+    return count;
 }
 
 }  // namespace tallamor
