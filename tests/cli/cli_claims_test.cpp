@@ -7,9 +7,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -126,7 +126,6 @@ TEST(ReadmeExamples, IncludeVanitySpellingsAsLinesAndAsJson) {
 // each level brings rarer words than the one before.
 TEST(CliVanity, TakesEveryLevelFrom10To95) {
     if (!HaveScowl()) GTEST_SKIP() << "the scowl package is not installed";
-    const std::regex level("\"level\": ([0-9]+)");
     int previous = 0;
     for (const int asked : {10, 20, 35, 50, 60, 95}) {
         SCOPED_TRACE("--level " + std::to_string(asked));
@@ -135,9 +134,9 @@ TEST(CliVanity, TakesEveryLevelFrom10To95) {
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(run.err, "");
         int rarest = 0;
-        for (auto it = std::sregex_iterator(run.out.begin(), run.out.end(), level);
-             it != std::sregex_iterator(); ++it) {
-            rarest = std::max(rarest, std::stoi((*it)[1]));
+        const std::string key = "\"level\": ";
+        for (auto at = run.out.find(key); at != std::string::npos; at = run.out.find(key, at + 1)) {
+            rarest = std::max(rarest, std::atoi(run.out.c_str() + at + key.size()));
         }
         EXPECT_LE(rarest, asked);
         EXPECT_GT(rarest, previous);
