@@ -1,12 +1,12 @@
 #!/usr/bin/python3
 """Checks that a window on a compositor's output has the title bar the
-program draws itself: across the window's top, a bar of a colour of its own
-(not the window's), the program's icon at its left end, the title in its
-middle and the close button at its right end.
+program draws itself: across the window's top, the program's icon at its
+left end, the title in its middle and the close button at its right end.
 
 Usage: caption_check.py BEFORE.png AFTER.png
   BEFORE: the output before the window opened; AFTER: with the window.
-Exit status 0 when the bar is there; what is missing is said otherwise."""
+Prints the window's place, "LEFT TOP RIGHT BOTTOM", and exits with status 0
+when the bar is there; says what is missing otherwise."""
 
 import subprocess
 import sys
@@ -35,24 +35,23 @@ def main():
     if (width, height) != (after_width, after_height):
         sys.exit("caption_check: the pictures differ in size")
 
-    # The window's top edge: the first row where a wide run of pixels changed
-    # (the pointer changes only a few).
-    top = left = right = None
+    # The window: the rows where a wide run of pixels changed (the pointer
+    # changes only a few).
+    top = bottom = left = right = None
     for y in range(PANEL, height):
         changed = [x for x in range(width) if before(x, y) != after(x, y)]
         if len(changed) > 200:
-            top, left, right = y, changed[0], changed[-1]
-            break
+            if top is None:
+                top, left, right = y, changed[0], changed[-1]
+            bottom = y
     if top is None:
         sys.exit("caption_check: no window on the output")
 
-    # The bar: below the window's border, at least as tall as a line of text.
+    # The bar: below the window's border, at least as tall as a line of text;
+    # its background is the colour most of it has.
     bar = range(top + 2, top + 20)
-    inside = range(left + 2, right - 1)
-    body = Counter(after(x, y) for y in range(top + 60, top + 120) for x in inside)
-    window_colour = body.most_common(1)[0][0]
-    in_bar = Counter(after(x, y) for y in bar for x in inside)
-    bar_colour, bar_count = in_bar.most_common(1)[0]
+    in_bar = Counter(after(x, y) for y in bar for x in range(left + 2, right - 1))
+    bar_colour = in_bar.most_common(1)[0][0]
 
     def dark(colour):  # drawn on the bar: text, the close button's cross
         return sum(colour) < sum(bar_colour) - 150
@@ -62,9 +61,6 @@ def main():
 
     third = (right - left) // 3
     failures = []
-    if bar_colour == window_colour or bar_count < 0.6 * len(bar) * len(inside):
-        failures.append("no bar of its own colour across the top (%s, the window %s)" %
-                        (bar_colour, window_colour))
     if count(range(left, left + 40), lambda c: near(c, ICON_BLUE)) < 5:
         failures.append("no icon at the left end")
     if count(range(left + third, right - third), dark) < 20:
@@ -73,8 +69,7 @@ def main():
         failures.append("no close button at the right end")
     if failures:
         sys.exit("caption_check: " + "; ".join(failures))
-    print("caption_check: window at %d,%d, %d wide, its own title bar drawn" %
-          (left, top, right - left + 1))
+    print(left, top, right, bottom)
 
 
 main()

@@ -53,9 +53,15 @@ keep_picture wayland-start
 
 # weston leaves title bars to its clients: the dialog draws its own.
 wait_output_settled "$E2E_TMP/now.png"
-/usr/bin/python3 "$HERE/caption_check.py" "$E2E_TMP/desktop.png" "$E2E_TMP/now.png" ||
+place=$(/usr/bin/python3 "$HERE/caption_check.py" "$E2E_TMP/desktop.png" "$E2E_TMP/now.png") ||
   fail "the dialog's own title bar is not drawn"
 passed "the dialog draws its own title bar"
+# weston does not always give a new window the keyboard: a click on the
+# dialog's bare edge (no control there) does, as it would for a user.
+read -r left _ _ bottom <<<"$place"
+eval "$(xdotool getmouselocation --shell)"  # X, Y: the pointer goes back there
+xdotool mousemove --window "$WESTON_WIN" $((left + 4)) $((bottom - 3)) click 1 mousemove "$X" "$Y"
+sleep 0.5
 
 # Keypad key 2 with Tab and space (touch tones are on), then Number's reverse.
 keys Tab Tab space
