@@ -6,16 +6,13 @@
 #include <iostream>
 #include <sstream>
 
-#include "ascii_case.h"
 #include "cli_error.h"
-#include "data_files.h"
-#include "keypad_option.h"
+#include "dictionary_options.h"
 #include "number_check.h"
 #include "number_formats.h"
 #include "spelling_limit.h"
 #include "spellings.h"
 #include "standard_output.h"
-#include "text_file.h"
 
 using namespace tallamor;
 
@@ -79,42 +76,13 @@ VanityCommand::VanityCommand(CLI::App& parent) {
         ->check(CLI::Range(std::size_t{1}, kMaxSpellingLimit))
         ->type_name("N")
         ->capture_default_str();
-    AddKeypadOption(*command_, o.keypad);
-    auto* level = command_
-                      ->add_option("--level", o.level,
-                                   "Words of scowl levels up to N: 10 most common ... 95 rarest")
-                      ->check(CLI::Range(kMinLevel, kMaxLevel))
-                      ->type_name("N")
-                      ->capture_default_str();
-    const CLI::Validator named(
-        [](const std::string& name) { return name.empty() ? "the file name is empty" : ""; }, "");
-    command_->add_option("--dict", o.dictFile, "Read the words of FILE instead (one word a line)")
-        ->check(named)
-        ->option_text("FILE")
-        ->excludes(level);
+    AddDictionaryOptions(*command_, o.dictionary);
     command_->add_option("--min-length", o.search.minLength, "Ignore words shorter than N letters")
         ->check(CLI::Range(std::size_t{1}, kMaxWordLetters))
         ->type_name("N")
         ->capture_default_str();
     command_->add_flag("--whole", o.search.whole,
                        "Let words cover a North American number's leading 1 and area code too");
-    command_
-        ->add_option("--kinds", o.kinds,
-                     "The kinds of words to use, any of words, names (people, places, brands) "
-                     "and abbreviations")
-        ->delimiter(',')
-        ->check(CLI::IsMember({"words", "names", "abbreviations"}, CLI::ignore_case))
-        ->type_name("KIND,...")
-        ->capture_default_str();
-    command_->add_option("--word", o.ownWords, "Add WORD, ranked before all others (repeatable)")
-        ->type_name("WORD");
-    command_
-        ->add_option("--words", o.wordsFile,
-                     "Add the words of FILE (one a line), ranked before all others")
-        ->check(named)
-        ->option_text("FILE");
-    command_->add_flag("--allow-offensive", o.allowOffensive,
-                       "Let swear words, slurs and sexual terms appear");
     command_->add_flag("--json", o.json,
                        "Print a JSON array with each spelling's digits to dial, score and words");
     command_->add_flag("--score", o.score, "Print each spelling's score (0-100) after it");
@@ -127,55 +95,6 @@ VanityCommand::VanityCommand(CLI::App& parent) {
 bool VanityCommand::Parsed() const {
     return command_->parsed();
 }
-
-namespace {
-
-// The words the user adds, one a line: --word and the lines of --words.
-// Each must be a word the keypad dials, so that a typo is not silently lost.
-std::string OwnWords(const VanityCommand::Options& o) {
-    std::vector<std::string> words = o.ownWords;
-    if (o.wordsFile) {
-        const TextFile file = ReadTextFile(*o.wordsFile);
-        if (file.status != ReadStatus::Ok) {
-            throw CliError(WordListReadMessage(*o.wordsFile, file), ExitStatus::NoWordList);
-        }
-        std::istringstream lines(file.text);
-        for (std::string line; std::getline(lines, line);) {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            if (!line.empty()) words.push_back(line);
-        }
-    }
-    const KeyMap keys(o.keypad);
-    std::string text;
-    for (const std::string& word : words) {
-        const bool dialled = !word.empty() && word.size() <= kMaxWordLetters &&
-                             std::all_of(word.begin(), word.end(), [&](char c) {
-                                 return keys.DigitOf(ToLowerAscii(c)) != '\0';
-                             });
-        if (!dialled) {
-            throw CliError("Not a word the " +
-                               std::string(o.keypad == Keypad::Classic ? "classic" : "modern") +
-                               " keypad dials (letters a to z" +
-                               (o.keypad == Keypad::Classic ? ", no q or z" : "") + "): " + word,
-                           ExitStatus::BadInput);
-        }
-        text += word + '\n';
-    }
-    return text;
-}
-
-WordKinds KindsOf(const std::vector<std::string>& names) {
-    WordKinds kinds{false, false, false};
-    for (std::string name : names) {
-        ToLowerAscii(name);
-        kinds.words = kinds.words || name == "words";
-        kinds.names = kinds.names || name == "names";
-        kinds.abbreviations = kinds.abbreviations || name == "abbreviations";
-    }
-    return kinds;
-}
-
-}  // namespace
 
 void VanityCommand::Run() const {
     const Options& o = options_;
@@ -190,24 +109,14 @@ void VanityCommand::Run() const {
     if (std::optional<std::string> refusal = SpellingsRefusal(number))
         throw CliError(*refusal, ExitStatus::BadInput);
 
-    WordAdditions additions;
-    additions.own = OwnWords(o);
-    additions.pairsFile = FindDataFile(kWordPairsFile);
-    if (!o.allowOffensive) additions.excludedFile = FindDataFile(kOffensiveWordsFile);
-
     // One number a run: only the words that can occur in it are indexed.
     std::string digits = number;
     std::erase(digits, '-');
-    const DictionaryLoad load =
-        o.dictFile ? LoadListDictionary(*o.dictFile, o.keypad, digits, additions)
-                   : LoadScowlDictionary(kScowlFolder, o.level, FindDataFile(kWordCountsFile),
-                                         o.keypad, digits, KindsOf(o.kinds), additions);
-    if (!load.dictionary) throw CliError(load.error, ExitStatus::NoWordList);
-    if (!load.warning.empty()) std::cerr << load.warning << '\n';
+    const Dictionary dictionary = LoadDictionary(o.dictionary, digits);
 
-    const std::vector<Spelling> spellings = FindSpellings(*load.dictionary, number, o.search);
+    const std::vector<Spelling> spellings = FindSpellings(dictionary, number, o.search);
     if (o.json) {
-        WriteOrEnd(Json(*load.dictionary, digits, spellings));
+        WriteOrEnd(Json(dictionary, digits, spellings));
         return;
     }
     std::string out;

@@ -6,9 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "keypad_tables.h"
+#include "dictionary_options.h"
 #include "spellings.h"
-#include "word_lists.h"
 
 namespace CLI {
 class App;
@@ -20,13 +19,7 @@ class VanityCommand {
     struct Options {
         std::string number;
         tallamor::SpellingOptions search;  // --limit, --min-length, --whole
-        tallamor::Keypad keypad = tallamor::Keypad::Classic;
-        int level = tallamor::kDefaultLevel;
-        std::optional<std::string> dictFile;  // the scowl lists without one
-        std::vector<std::string> kinds = {"words", "names", "abbreviations"};
-        std::vector<std::string> ownWords;     // --word, each
-        std::optional<std::string> wordsFile;  // --words
-        bool allowOffensive = false;
+        DictionaryOptions dictionary;      // which words
         bool json = false;
         bool score = false;
     };

@@ -1,0 +1,111 @@
+#include "dictionary_options.h"
+
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <iostream>
+#include <sstream>
+
+#include "ascii_case.h"
+#include "cli_error.h"
+#include "data_files.h"
+#include "keypad_option.h"
+#include "text_file.h"
+
+using namespace tallamor;
+
+namespace {
+
+// The words the user adds, one a line: --word and the lines of --words.
+// Each must be a word the keypad dials, so that a typo is not silently lost.
+std::string OwnWords(const DictionaryOptions& o) {
+    std::vector<std::string> words = o.ownWords;
+    if (o.wordsFile) {
+        const TextFile file = ReadTextFile(*o.wordsFile);
+        if (file.status != ReadStatus::Ok) {
+            throw CliError(WordListReadMessage(*o.wordsFile, file), ExitStatus::NoWordList);
+        }
+        std::istringstream lines(file.text);
+        for (std::string line; std::getline(lines, line);) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (!line.empty()) words.push_back(line);
+        }
+    }
+    const KeyMap keys(o.keypad);
+    std::string text;
+    for (const std::string& word : words) {
+        const bool dialled = !word.empty() && word.size() <= kMaxWordLetters &&
+                             std::all_of(word.begin(), word.end(), [&](char c) {
+                                 return keys.DigitOf(ToLowerAscii(c)) != '\0';
+                             });
+        if (!dialled) {
+            throw CliError("Not a word the " +
+                               std::string(o.keypad == Keypad::Classic ? "classic" : "modern") +
+                               " keypad dials (letters a to z" +
+                               (o.keypad == Keypad::Classic ? ", no q or z" : "") + "): " + word,
+                           ExitStatus::BadInput);
+        }
+        text += word + '\n';
+    }
+    return text;
+}
+
+WordKinds KindsOf(const std::vector<std::string>& names) {
+    WordKinds kinds{false, false, false};
+    for (std::string name : names) {
+        ToLowerAscii(name);
+        kinds.words = kinds.words || name == "words";
+        kinds.names = kinds.names || name == "names";
+        kinds.abbreviations = kinds.abbreviations || name == "abbreviations";
+    }
+    return kinds;
+}
+
+}  // namespace
+
+void AddDictionaryOptions(CLI::App& command, DictionaryOptions& o) {
+    AddKeypadOption(command, o.keypad);
+    auto* level = command
+                      .add_option("--level", o.level,
+                                  "Words of scowl levels up to N: 10 most common ... 95 rarest")
+                      ->check(CLI::Range(kMinLevel, kMaxLevel))
+                      ->type_name("N")
+                      ->capture_default_str();
+    const CLI::Validator named(
+        [](const std::string& name) { return name.empty() ? "the file name is empty" : ""; }, "");
+    command.add_option("--dict", o.dictFile, "Read the words of FILE instead (one word a line)")
+        ->check(named)
+        ->option_text("FILE")
+        ->excludes(level);
+    command
+        .add_option("--kinds", o.kinds,
+                    "The kinds of words to use, any of words, names (people, places, brands) "
+                    "and abbreviations")
+        ->delimiter(',')
+        ->check(CLI::IsMember({"words", "names", "abbreviations"}, CLI::ignore_case))
+        ->type_name("KIND,...")
+        ->capture_default_str();
+    command.add_option("--word", o.ownWords, "Add WORD, ranked before all others (repeatable)")
+        ->type_name("WORD");
+    command
+        .add_option("--words", o.wordsFile,
+                    "Add the words of FILE (one a line), ranked before all others")
+        ->check(named)
+        ->option_text("FILE");
+    command.add_flag("--allow-offensive", o.allowOffensive,
+                     "Let swear words, slurs and sexual terms appear");
+}
+
+Dictionary LoadDictionary(const DictionaryOptions& o, std::string_view onlyIn) {
+    WordAdditions additions;
+    additions.own = OwnWords(o);
+    additions.pairsFile = FindDataFile(kWordPairsFile);
+    if (!o.allowOffensive) additions.excludedFile = FindDataFile(kOffensiveWordsFile);
+    DictionaryLoad load =
+        o.dictFile ? LoadListDictionary(*o.dictFile, o.keypad, onlyIn, additions)
+                   : LoadScowlDictionary(kScowlFolder, o.level, FindDataFile(kWordCountsFile),
+                                         o.keypad, onlyIn, KindsOf(o.kinds), additions);
+    if (!load.dictionary) throw CliError(load.error, ExitStatus::NoWordList);
+    if (!load.warning.empty()) std::cerr << load.warning << '\n';
+    return std::move(*load.dictionary);
+}
