@@ -6,7 +6,7 @@
 
 using namespace tallamor;
 
-ListWords::ListWords() : scowlFolder_(kScowlFolder) {}
+ListWords::ListWords() = default;
 
 ListWords::~ListWords() = default;
 
@@ -20,11 +20,16 @@ const Dictionary* ListWords::Get() {
     if (!loaded_) {
         loaded_ = true;
         // Offensive words are never marked.
-        WordAdditions additions;
-        additions.excludedFile = FindDataFile(kOffensiveWordsFile);
-        DictionaryLoad load =
-            LoadScowlDictionary(scowlFolder_, kDefaultLevel, FindDataFile(kWordCountsFile),
-                                Keypad::Classic, {}, {}, additions);
+        DictionaryLoad load;
+        if (scowlFolder_) {
+            WordAdditions additions;
+            additions.excludedFile = FindDataFile(kOffensiveWordsFile);
+            load = LoadScowlDictionary(*scowlFolder_, kDefaultLevel, FindDataFile(kWordCountsFile),
+                                       Keypad::Classic, {}, {}, additions);
+        } else {
+            const CompiledChoice words{kDefaultLevel, WordKinds{}, false};
+            load = LoadCompiledDictionary(FindDataFile(kCompiledWordsFile), words, Keypad::Classic);
+        }
         if (load.dictionary && !load.dictionary->empty())
             dictionary_ = std::make_unique<Dictionary>(std::move(*load.dictionary));
     }

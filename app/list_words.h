@@ -2,15 +2,15 @@
 // The dictionary words in the result list. The letters of an entry that lie
 // in words are drawn bold; an entry that words spell wholly stands out, and
 // F3 and Shift+F3 find it. The words are split as tallamor-cli vanity ranks
-// them, with the dictionary it uses by default (scowl up to level 50, the
-// classic keypad, ranked by the word counts).
+// them, with the installed words it uses by default (scowl's words up to
+// level 50, the classic keypad, ranked by the word counts).
 //
 // Two-letter words count only in an entry that words spell wholly (CALL-ME):
 // on their own, scowl's two-letter words (ad, be, ex, ...) would mark most
 // entries of any list, so elsewhere only words of three letters or more are
 // drawn bold.
 //
-// Offensive words (the list installed with the program) are never marked.
+// Offensive words are never marked.
 // The dictionary loads once, when first needed. Without it nothing is marked
 // and F3 finds nothing; no message is shown.
 
@@ -33,7 +33,8 @@ class ListWords {
     static constexpr std::size_t kMinBoldAlone = 3;
 
     ListWords();
-    // Where the scowl lists are looked for; forgets a dictionary already loaded.
+    // Reads the scowl lists of folder instead of the installed words; forgets
+    // a dictionary already loaded.
     void SetScowlFolder(std::filesystem::path folder);
     ~ListWords();
     ListWords(const ListWords&) = delete;
@@ -55,7 +56,7 @@ class ListWords {
   private:
     const tallamor::Dictionary* Get();
 
-    std::filesystem::path scowlFolder_;
+    std::optional<std::filesystem::path> scowlFolder_;
     bool loaded_ = false;
     std::unique_ptr<tallamor::Dictionary> dictionary_;
 

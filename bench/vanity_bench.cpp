@@ -95,7 +95,7 @@ void BM_BuildIndex(benchmark::State& state) {
         std::vector<WordListText> copy = lists;
         std::string countsCopy = counts;
         state.ResumeTiming();
-        const Dictionary dictionary(std::move(copy), WordData{std::move(countsCopy), {}, {}},
+        const Dictionary dictionary(std::move(copy), WordData{std::move(countsCopy), {}, {}, {}},
                                     Keypad::Classic);
         words = dictionary.size();
         benchmark::DoNotOptimize(words);

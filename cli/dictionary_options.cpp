@@ -97,14 +97,26 @@ void AddDictionaryOptions(CLI::App& command, DictionaryOptions& o) {
 }
 
 Dictionary LoadDictionary(const DictionaryOptions& o, std::string_view onlyIn) {
-    WordAdditions additions;
-    additions.own = OwnWords(o);
-    additions.pairsFile = FindDataFile(kWordPairsFile);
-    if (!o.allowOffensive) additions.excludedFile = FindDataFile(kOffensiveWordsFile);
-    DictionaryLoad load =
-        o.dictFile ? LoadListDictionary(*o.dictFile, o.keypad, onlyIn, additions)
-                   : LoadScowlDictionary(kScowlFolder, o.level, FindDataFile(kWordCountsFile),
-                                         o.keypad, onlyIn, KindsOf(o.kinds), additions);
+    DictionaryLoad load;
+    if (o.dictFile) {
+        // The list replaces the installed words, but not their pairs and
+        // offensive words; without the installed file it goes alone.
+        WordAdditions additions;
+        additions.own = OwnWords(o);
+        auto compiled = CompiledWords::Open(FindDataFile(kCompiledWordsFile));
+        if (auto* words = std::get_if<0>(&compiled)) {
+            additions.compiled = std::move(*words);
+            additions.offensive = o.allowOffensive;
+        } else {
+            std::cerr << "Warning: " << std::get<std::string>(compiled)
+                      << ": ranking without phrases, and offensive words are not kept out\n";
+        }
+        load = LoadListDictionary(*o.dictFile, o.keypad, onlyIn, additions);
+    } else {
+        const CompiledChoice choice{o.level, KindsOf(o.kinds), o.allowOffensive};
+        load = LoadCompiledDictionary(FindDataFile(kCompiledWordsFile), choice, o.keypad, onlyIn,
+                                      OwnWords(o));
+    }
     if (!load.dictionary) throw CliError(load.error, ExitStatus::NoWordList);
     if (!load.warning.empty()) std::cerr << load.warning << '\n';
     return std::move(*load.dictionary);

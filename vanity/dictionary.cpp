@@ -149,6 +149,94 @@ class DigitFilter {
     std::vector<std::uint64_t> tailHeads_;  // of the last 1, 2, ... 16 of them
 };
 
+// The records of a compiled file that DigitFilter would keep for digits,
+// found by narrowing the sorted records from each place in the digits rather
+// than by reading them all: in index order.
+class RecordFinder {
+  public:
+    RecordFinder(const CompiledWords& file, std::string_view digits)
+        : file_(file), digits_(digits) {}
+
+    std::vector<std::size_t> Find() {
+        std::size_t tail = 0;  // letter digits at the end
+        while (tail < digits_.size() && IsLetterDigit(digits_[digits_.size() - 1 - tail])) ++tail;
+        for (std::size_t start = 0; start < digits_.size(); ++start) {
+            const std::size_t rest = digits_.size() - start;
+            const bool onTail = rest <= tail && rest >= kMinDigitsBeforeExtra;
+            FromStart(digits_.substr(start), onTail);
+        }
+        std::sort(found_.begin(), found_.end());
+        found_.erase(std::unique(found_.begin(), found_.end()), found_.end());
+        return std::move(found_);
+    }
+
+  private:
+    // The digit ('1' past the end) at index of a record's digits.
+    char DigitAt(std::size_t record, std::size_t index) const {
+        const CompiledWords::Record r = file_.At(record);
+        if (index >= r.length) return '1';
+        if (index < kHeadDigits) {
+            return static_cast<char>('1' + ((r.head >> (4 * (kHeadDigits - 1 - index))) & 0xf));
+        }
+        if (!file_.Valid(r)) return '1';
+        const char digit =
+            modern_.DigitOf(*file_.PoolAt(r.letters + static_cast<std::uint32_t>(index)));
+        return digit == '\0' ? '1' : digit;
+    }
+
+    std::size_t LengthAt(std::size_t record) const { return file_.At(record).length; }
+
+    // The words that dial digits[0, L) for each L, and when onTail those
+    // that begin with all of digits and run a few letters past them.
+    void FromStart(std::string_view digits, bool onTail) {
+        std::size_t lo = 0;
+        std::size_t hi = 0;
+        std::size_t first = 0;
+        std::size_t length = 0;
+        for (; length < digits.size(); ++length) {
+            const char digit = digits[length];
+            if (!IsLetterDigit(digit)) return;
+            if (length < kFirstDigits) {
+                const int shift = 4 * static_cast<int>(kFirstDigits - 1 - length);
+                first |= static_cast<std::size_t>(digit - '1') << shift;
+                lo = file_.FirstWithDigits(first);
+                hi = file_.FirstWithDigits(first + (std::size_t{1} << shift));
+            } else {
+                // [lo, hi) share the first length digits: the words that end
+                // there come first, then the others by their next digit.
+                const auto at = [&](std::size_t record) { return DigitAt(record, length); };
+                lo = PartitionPoint(lo, hi, [&](std::size_t r) { return at(r) < digit; });
+                hi = PartitionPoint(lo, hi, [&](std::size_t r) { return at(r) == digit; });
+            }
+            for (std::size_t r = lo; r < hi && LengthAt(r) == length + 1; ++r) found_.push_back(r);
+            if (lo == hi) return;
+        }
+        if (!onTail) return;
+        for (std::size_t r = lo; r < hi; ++r) {
+            const std::size_t extra = LengthAt(r) - std::min(LengthAt(r), length);
+            if (extra >= 1 && extra <= kMaxExtraLetters) found_.push_back(r);
+        }
+    }
+
+    template <typename Below>
+    static std::size_t PartitionPoint(std::size_t lo, std::size_t hi, Below below) {
+        while (lo < hi) {
+            const std::size_t mid = lo + (hi - lo) / 2;
+            if (below(mid)) {
+                lo = mid + 1;
+            } else {
+                hi = mid;
+            }
+        }
+        return lo;
+    }
+
+    const CompiledWords& file_;
+    std::string_view digits_;
+    const KeyMap modern_{Keypad::Modern};
+    std::vector<std::size_t> found_;
+};
+
 // Adds the words of a list text, one a line (LF or CR LF), lower-cased in
 // place: the lines of letters a-z (any case) that all have a key, and that
 // the filter keeps when there is one; abbreviations only in capitals. shown
@@ -190,7 +278,7 @@ std::size_t ReadWords(std::string& text, const char* shown, std::uint8_t level, 
             ++words;
             const char* const shownWord = shown != nullptr ? shown + (word - text.data()) : word;
             const Entry entry{head,  word, shownWord, static_cast<std::uint8_t>(length),
-                              level, kind};
+                              level, kind, 0};
             if (filter == nullptr || filter->Keeps(entry)) entries.push_back(entry);
         }
     }
@@ -211,6 +299,7 @@ void SortUnique(std::vector<Entry>& entries, const EntryOrder& order) {
                 kept.kind = it->kind;
                 kept.shown = it->shown;
             }
+            kept.count = std::max(kept.count, it->count);
             continue;
         }
         *out++ = *it;
@@ -222,16 +311,12 @@ void SortUnique(std::vector<Entry>& entries, const EntryOrder& order) {
 
 Dictionary::Dictionary(std::vector<WordListText> lists, WordData data, Keypad keypad,
                        std::string_view onlyIn)
-    : keys_(keypad), counts_(std::move(data.counts)), pairs_(std::move(data.pairs)) {
-    const std::string_view excluded = data.excluded;
-    for (std::size_t start = 0; start < excluded.size();) {
-        const std::size_t end = std::min(excluded.find('\n', start), excluded.size());
-        std::string word(excluded.substr(start, end - start));
-        if (!word.empty() && word.back() == '\r') word.pop_back();
-        if (!word.empty() && word.front() != '#') excluded_.push_back(std::move(word));
-        start = end + 1;
-    }
-    std::sort(excluded_.begin(), excluded_.end());
+    : keys_(keypad),
+      source_(std::move(data.source)),
+      counts_(std::move(data.counts)),
+      pairs_(std::move(data.pairs)) {
+    excludedText_ = std::move(data.excluded);
+    ReadExcluded(excludedText_);
     std::optional<DigitFilter> filter;
     if (!onlyIn.empty()) {
         filter.emplace(onlyIn, keys_);
@@ -258,7 +343,69 @@ Dictionary::Dictionary(std::vector<WordListText> lists, WordData data, Keypad ke
     if (!excluded_.empty()) {
         std::erase_if(entries_, [&](const Entry& e) { return Excludes({e.letters, e.length}); });
     }
+    FinishIndex();
+}
 
+Dictionary::Dictionary(std::shared_ptr<const CompiledWords> words, const CompiledChoice& choice,
+                       std::string ownWords, Keypad keypad, std::string_view onlyIn)
+    : keys_(keypad), source_(std::move(words)), countsInEntries_(true) {
+    const CompiledWords& file = *source_;
+    pairs_ = WordPairs::Borrowing(file.Pairs());
+    if (!choice.offensive) ReadExcluded(file.Excluded());
+    const auto take = [&](std::size_t index) {
+        const CompiledWords::Record r = file.At(index);
+        if (!file.Valid(r)) {
+            ++damagedRecords_;
+            return;
+        }
+        ++listedWords_;
+        if (r.level > choice.maxLevel || !choice.kinds.Has(r.kind) ||
+            (!choice.offensive && (r.flags & CompiledWords::kOffensive)) ||
+            (keypad == Keypad::Classic && (r.flags & CompiledWords::kModernKeypad))) {
+            return;
+        }
+        const Entry entry{
+            r.head, file.PoolAt(r.letters), file.PoolAt(r.shown), r.length, r.level, r.kind,
+            r.count};
+        // A word of several kinds: the first kind, the lowest level.
+        if (!entries_.empty() && SameWord(entries_.back(), entry)) {
+            entries_.back().level = std::min(entries_.back().level, entry.level);
+            return;
+        }
+        entries_.push_back(entry);
+    };
+    if (onlyIn.empty()) {
+        entries_.reserve(file.size());
+        for (std::size_t index = 0; index < file.size(); ++index) take(index);
+    } else {
+        for (const std::size_t index : RecordFinder(file, onlyIn).Find()) take(index);
+    }
+    if (!ownWords.empty()) ReadOwnWords(std::move(ownWords), onlyIn);
+    FinishIndex();
+}
+
+void Dictionary::ReadExcluded(std::string_view text) {
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        std::string_view word = text.substr(start, end - start);
+        if (word.ends_with('\r')) word.remove_suffix(1);
+        if (!word.empty() && word.front() != '#') excluded_.push_back(word);
+        start = end + 1;
+    }
+    std::sort(excluded_.begin(), excluded_.end());
+}
+
+void Dictionary::ReadOwnWords(std::string text, std::string_view onlyIn) {
+    std::optional<DigitFilter> filter;
+    if (!onlyIn.empty()) filter.emplace(onlyIn, keys_);
+    const char* shown = shownTexts_.emplace_back(text).data();
+    texts_.push_back(std::move(text));
+    listedWords_ += ReadWords(texts_.back(), shown, 0, WordKind::Own, ByteClasses(keys_),
+                              filter ? &*filter : nullptr, entries_);
+    SortUnique(entries_, EntryOrder(keys_));
+}
+
+void Dictionary::FinishIndex() {
     firstDigitsStart_.resize(kFirstDigitsCodes + 1);
     std::size_t at = 0;
     for (std::size_t code = 0; code <= kFirstDigitsCodes; ++code) {
@@ -340,7 +487,7 @@ bool Dictionary::Excludes(std::string_view word) const {
 }
 
 std::string_view Dictionary::ExcludedAcross(std::string_view letters, std::size_t join) const {
-    for (const std::string& word : excluded_) {
+    for (const std::string_view word : excluded_) {
         if (word.size() < kMinHiddenLetters) continue;
         // Where it would start to cross the join.
         const std::size_t from = join >= word.size() ? join - word.size() + 1 : 0;
@@ -365,8 +512,8 @@ std::vector<Dictionary::WordId> Dictionary::WordsExtending(std::string_view digi
 
 std::optional<Dictionary::WordId> Dictionary::Find(std::string_view word) const {
     if (word.empty() || word.size() > kMaxWordLetters) return std::nullopt;
-    Entry wanted{0, word.data(),   word.data(), static_cast<std::uint8_t>(word.size()),
-                 0, WordKind::Word};
+    Entry wanted{
+        0, word.data(), word.data(), static_cast<std::uint8_t>(word.size()), 0, WordKind::Word, 0};
     for (std::size_t i = 0; i < word.size(); ++i) {
         const char digit = keys_.DigitOf(word[i]);
         if (digit == '\0') return std::nullopt;
@@ -384,7 +531,7 @@ std::size_t Dictionary::MemoryUsed() const {
                         pairs_.MemoryUsed();
     for (const std::string& text : texts_) bytes += text.capacity();
     for (const std::string& text : shownTexts_) bytes += text.capacity();
-    for (const std::string& word : excluded_) bytes += sizeof(word) + word.capacity();
+    bytes += excluded_.capacity() * sizeof(std::string_view) + excludedText_.capacity();
     return bytes;
 }
 

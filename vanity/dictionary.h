@@ -16,25 +16,20 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "compiled_words.h"
 #include "key_map.h"
 #include "word_counts.h"
+#include "word_kind.h"
 #include "word_pairs.h"
 
 namespace tallamor {
-
-// What a listed word is. A word listed as several kinds counts as the first.
-enum class WordKind : std::uint8_t {
-    Own,           // the user's own words: their names and products first
-    Word,          // lower case in the lists: flowers
-    Name,          // names of people, places, brands: Boston, FedEx
-    Abbreviation,  // all capitals: USA, TV (others in the lists are left out)
-};
 
 struct WordListText {
     std::string text;  // one word a line
@@ -48,6 +43,15 @@ struct WordData {
     std::string counts;    // how often each word is said (word_counts.h)
     WordPairs pairs;       // how often two words are said together
     std::string excluded;  // words kept out of the index, one a line after # comments
+    // What pairs or excluded view, when they come from a compiled file.
+    std::shared_ptr<const CompiledWords> source;
+};
+
+// Which words of a compiled file a dictionary takes.
+struct CompiledChoice {
+    int maxLevel = 50;
+    WordKinds kinds = WordKinds::All();
+    bool offensive = false;  // offensive words too
 };
 
 // Longer lines are no words and are skipped.
@@ -76,6 +80,10 @@ class Dictionary {
     // less to sort. The excluded words (offensive ones) are never found.
     Dictionary(std::vector<WordListText> lists, WordData data, Keypad keypad,
                std::string_view onlyIn = {});
+    // The words of a compiled file that choice takes, with the user's own
+    // words (a list text of kind Own) and the file's pairs and offensive words.
+    Dictionary(std::shared_ptr<const CompiledWords> words, const CompiledChoice& choice,
+               std::string ownWords, Keypad keypad, std::string_view onlyIn = {});
     // The index points into the list texts it owns: moved, never copied.
     Dictionary(Dictionary&&) noexcept = default;
     Dictionary& operator=(Dictionary&&) noexcept = default;
@@ -92,6 +100,8 @@ class Dictionary {
     const std::string& PairsDamage() const { return pairs_.Damage(); }
     // Lines of the lists that were words, kept or not.
     std::size_t listedWords() const { return listedWords_; }
+    // Records of a compiled file skipped because they point outside it.
+    std::size_t damagedRecords() const { return damagedRecords_; }
 
     // Lower case, as the index holds it.
     std::string_view Word(WordId id) const { return {entries_[id].letters, entries_[id].length}; }
@@ -101,7 +111,9 @@ class Dictionary {
     // 0 for the words of a list without levels.
     int Level(WordId id) const { return entries_[id].level; }
     // 0 when the word has no count.
-    std::uint32_t Count(WordId id) const { return counts_.CountOf(Word(id)); }
+    std::uint32_t Count(WordId id) const {
+        return countsInEntries_ ? entries_[id].count : counts_.CountOf(Word(id));
+    }
     // How common the word is, for ranking, in millionths from 400000 to
     // 1000000: a counted word from 0.5 up by its log count; one without a
     // count below every counted one, by its level; the words of a list
@@ -144,6 +156,7 @@ class Dictionary {
         std::uint8_t length;
         std::uint8_t level;
         WordKind kind;
+        std::uint32_t count;  // from a compiled file; else 0 and looked up
     };
 
   private:
@@ -156,14 +169,22 @@ class Dictionary {
         return keys_.DigitOf(entry.letters[index]);
     }
 
+    void ReadExcluded(std::string_view text);
+    void ReadOwnWords(std::string text, std::string_view onlyIn);
+    void FinishIndex();
+
     KeyMap keys_;
+    std::shared_ptr<const CompiledWords> source_;  // what entries, pairs or excluded_ view
+    bool countsInEntries_ = false;
     std::vector<std::string> texts_;       // the lists, lower-cased in place; never reallocated
     std::vector<std::string> shownTexts_;  // the lists of names as written; likewise
     std::vector<Entry> entries_;
     std::vector<std::uint32_t> firstDigitsStart_;  // by the first three digits' head bits
     mutable std::vector<std::atomic<std::int64_t>> weights_;  // -1 until first asked for
     std::size_t listedWords_ = 0;
-    std::vector<std::string> excluded_;  // sorted
+    std::size_t damagedRecords_ = 0;
+    std::vector<std::string_view> excluded_;  // sorted; in excludedText_ or source_
+    std::string excludedText_;
     WordCounts counts_;
     WordPairs pairs_;
 };

@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <new>
 #include <utility>
 
 namespace tallamor {
@@ -24,6 +26,9 @@ MappedFile::MappedFile(const std::filesystem::path& path, std::size_t maxBytes) 
             data_ = data;
             size_ = size;
             mapped_ = true;
+        } else if (errno == ENOMEM) {
+            ::close(fd);
+            throw std::bad_alloc();  // as any allocation that fails
         }
     }
     ::close(fd);

@@ -12,7 +12,8 @@ class MappedFile {
   public:
     MappedFile() = default;
     // A file that cannot be opened, is no regular file, or is larger than
-    // maxBytes maps to nothing: Mapped() is false.
+    // maxBytes maps to nothing: Mapped() is false. Throws std::bad_alloc when
+    // the memory for the mapping runs out.
     MappedFile(const std::filesystem::path& path, std::size_t maxBytes);
     ~MappedFile();
     MappedFile(MappedFile&& other) noexcept;

@@ -153,7 +153,15 @@ std::string ExcludedWords(const WordAdditions& additions, std::string& warning) 
 void Build(DictionaryLoad& load, std::vector<WordListText> lists, std::string counts, Keypad keypad,
            std::string_view onlyIn, const WordAdditions& additions) {
     if (!additions.own.empty()) lists.push_back({additions.own, 0, WordKind::Own});
-    WordData data{std::move(counts), {}, ExcludedWords(additions, load.warning)};
+    if (additions.compiled) {
+        const CompiledWords& file = *additions.compiled;
+        WordData data{std::move(counts), WordPairs::Borrowing(file.Pairs()),
+                      additions.offensive ? std::string() : std::string(file.Excluded()),
+                      additions.compiled};
+        load.dictionary.emplace(std::move(lists), std::move(data), keypad, onlyIn);
+        return;
+    }
+    WordData data{std::move(counts), {}, ExcludedWords(additions, load.warning), {}};
     const auto warn = [&](const std::string& line) {
         if (!load.warning.empty()) load.warning += '\n';
         load.warning += line;
@@ -209,6 +217,56 @@ DictionaryLoad LoadScowlDictionary(const fs::path& folder, int maxLevel, const f
         return {std::nullopt, "No usable word in the scowl lists of " + folder.string(), {}};
     }
     return load;
+}
+
+DictionaryLoad LoadCompiledDictionary(const fs::path& file, const CompiledChoice& choice,
+                                      Keypad keypad, std::string_view onlyIn,
+                                      std::string ownWords) {
+    const auto advice = ": reinstall tallamor, or name a word list with --dict";
+    auto opened = CompiledWords::Open(file);
+    if (auto* error = std::get_if<std::string>(&opened)) return {std::nullopt, *error + advice, {}};
+    DictionaryLoad load;
+    load.dictionary.emplace(std::move(std::get<0>(opened)), choice, std::move(ownWords), keypad,
+                            onlyIn);
+    if (load.dictionary->damagedRecords() > 0) {
+        return {std::nullopt, "The word data file " + file.string() + " is damaged" + advice, {}};
+    }
+    return load;
+}
+
+CompiledScowl CompileScowlWords(const fs::path& folder, int maxLevel, const fs::path& countsFile,
+                                const fs::path& pairsFile, const fs::path& excludedFile) {
+    CompiledWordsInput input;
+    for (const fs::path& path : {countsFile, pairsFile, excludedFile}) {
+        const TextFile file = ReadTextFile(path);
+        if (file.status != ReadStatus::Ok) return {{}, WordListReadMessage(path, file)};
+    }
+    input.pairs = ReadTextFile(pairsFile).text;
+    input.excluded = ReadTextFile(excludedFile).text;
+    // Each kind alone, so that a word of several kinds keeps each kind's level.
+    const WordKind kinds[] = {WordKind::Word, WordKind::Name, WordKind::Abbreviation};
+    for (const WordKind kind : kinds) {
+        WordKinds only{kind == WordKind::Word, kind == WordKind::Name,
+                       kind == WordKind::Abbreviation};
+        const DictionaryLoad load =
+            LoadScowlDictionary(folder, maxLevel, countsFile, Keypad::Modern, {}, only);
+        if (!load.dictionary) return {{}, load.error};
+        if (!load.warning.empty()) return {{}, load.warning};
+        const Dictionary& words = *load.dictionary;
+        for (Dictionary::WordId id = 0; id < words.size(); ++id) {
+            const auto letters = static_cast<std::uint32_t>(input.pool.size());
+            input.pool += words.Word(id);
+            auto shown = letters;
+            if (words.Shown(id) != words.Word(id)) {
+                shown = static_cast<std::uint32_t>(input.pool.size());
+                input.pool += words.Shown(id);
+            }
+            input.records.push_back({0, letters, shown, words.Count(id),
+                                     static_cast<std::uint8_t>(words.Word(id).size()),
+                                     static_cast<std::uint8_t>(words.Level(id)), kind, 0});
+        }
+    }
+    return {CompileWords(std::move(input)), {}};
 }
 
 DictionaryLoad LoadListDictionary(const fs::path& file, Keypad keypad, std::string_view onlyIn,

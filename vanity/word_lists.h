@@ -4,6 +4,7 @@
 // Loading returns the dictionary or one line that says what is wrong.
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -17,28 +18,6 @@ inline constexpr int kMinLevel = 10;
 inline constexpr int kMaxLevel = 95;
 // The spoken-English word counts, installed with the program.
 inline constexpr const char* kWordCountsFile = "word-counts.txt";
-
-// Which kinds of words a dictionary holds: a set of WordKind bits.
-struct WordKinds {
-    bool words = true;
-    bool names = false;
-    bool abbreviations = false;
-
-    static WordKinds All() { return {true, true, true}; }
-    bool Has(WordKind kind) const {
-        switch (kind) {
-            case WordKind::Own:
-                return true;
-            case WordKind::Word:
-                return words;
-            case WordKind::Name:
-                return names;
-            case WordKind::Abbreviation:
-                return abbreviations;
-        }
-        return false;
-    }
-};
 
 // The offensive words kept out of spellings, installed with the program.
 inline constexpr const char* kOffensiveWordsFile = "offensive-words.txt";
@@ -55,6 +34,10 @@ struct WordAdditions {
     // The words kept out (kOffensiveWordsFile): nullopt keeps nothing out;
     // an empty path means the list was not found, which the load warns of.
     std::optional<std::filesystem::path> excludedFile;
+    // Takes the pairs and the excluded words from here instead of the files
+    // (LoadListDictionary): a compiled file's, as the programs install it.
+    std::shared_ptr<const CompiledWords> compiled;
+    bool offensive = false;  // with compiled: keep the offensive words
 };
 
 struct DictionaryLoad {
@@ -72,6 +55,26 @@ DictionaryLoad LoadScowlDictionary(const std::filesystem::path& folder, int maxL
                                    const std::filesystem::path& countsFile, Keypad keypad,
                                    std::string_view onlyIn = {}, WordKinds kinds = {},
                                    const WordAdditions& additions = {});
+
+// The words of the compiled file (kCompiledWordsFile; an empty path when it
+// was not found) that choice takes, with the user's own words. An error names
+// the file and says what to do when it is missing, cut off, damaged or of
+// another version.
+DictionaryLoad LoadCompiledDictionary(const std::filesystem::path& file,
+                                      const CompiledChoice& choice, Keypad keypad,
+                                      std::string_view onlyIn = {}, std::string ownWords = {});
+
+// The bytes of a compiled file (CompileWords) of the scowl lists of folder up
+// to maxLevel, every kind, with the counts, the pairs and the excluded words
+// of those files; or error, naming what is missing.
+struct CompiledScowl {
+    std::string bytes;
+    std::string error;
+};
+CompiledScowl CompileScowlWords(const std::filesystem::path& folder, int maxLevel,
+                                const std::filesystem::path& countsFile,
+                                const std::filesystem::path& pairsFile,
+                                const std::filesystem::path& excludedFile);
 
 // Every word of one list; its words all rank alike.
 DictionaryLoad LoadListDictionary(const std::filesystem::path& file, Keypad keypad,

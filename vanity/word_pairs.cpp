@@ -31,6 +31,13 @@ WordPairs WordPairs::FromFile(const std::filesystem::path& file) {
     return pairs;
 }
 
+WordPairs WordPairs::Borrowing(std::string_view text) {
+    WordPairs pairs;
+    pairs.Take(text);
+    if (pairs.damage_.empty()) pairs.borrowed_ = text;
+    return pairs;
+}
+
 void WordPairs::Take(std::string_view text) {
     if (text.size() > kMaxWordPairsBytes) {
         damage_ = "larger than a pairs list can be";

@@ -28,6 +28,8 @@ class WordPairs {
     explicit WordPairs(std::string text);
     // The list in file, mapped; NotFound() when it cannot be read.
     static WordPairs FromFile(const std::filesystem::path& file);
+    // The list in text, which outlives it (a section of a compiled file).
+    static WordPairs Borrowing(std::string_view text);
 
     // How often first is followed by second (lower case); 0 when not listed.
     std::uint64_t CountOf(std::string_view first, std::string_view second) const;
@@ -41,11 +43,13 @@ class WordPairs {
 
     // The list past its comments, wherever it lies (a view would not survive a move).
     std::string_view Lines() const {
+        if (borrowed_.data() != nullptr) return borrowed_.substr(first_);
         return (mapped_.Mapped() ? mapped_.Text() : std::string_view(owned_)).substr(first_);
     }
 
     std::string owned_;
     MappedFile mapped_;
+    std::string_view borrowed_;
     std::size_t first_ = 0;  // past the comments
     bool notFound_ = false;
     std::string damage_;

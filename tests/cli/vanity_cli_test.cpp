@@ -200,28 +200,40 @@ TEST(CliVanity, DefaultDictionaryFindsFlowers) {
     EXPECT_EQ(json.out.find("\"count\": null"), std::string::npos) << json.out;
 }
 
-TEST(CliVanity, WithoutItsDataOneWarningEachAndLevelsRank) {
-    if (!fs::exists("/usr/share/dict/scowl/english-words.10")) {
-        GTEST_SKIP() << "the scowl package is not installed";
+// A copy of the program in a folder of its own, with or without a word data
+// file beside it.
+TEST(CliVanity, WithoutItsWordDataSaysSoAndDictStillWorks) {
+    if (fs::exists(fs::path(TALLAMOR_DATA_DIR) / "words.bin")) {
+        GTEST_SKIP() << "an installed word data file would be found";
     }
-    if (fs::exists(fs::path(TALLAMOR_DATA_DIR) / "word-counts.txt")) {
-        GTEST_SKIP() << "an installed word counts list would be found";
-    }
-    // A copy of the program in a folder of its own finds neither data list.
     TempFolder folder;
     const fs::path lonely = folder / "tallamor-cli";
     fs::copy_file(TALLAMOR_CLI_PATH, lonely);
     RunOptions copy;
     copy.program = lonely.string();
+
     const RunResult run = RunCli({"vanity", "--limit", "1", "1-800-356-9377"}, copy);
-    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err,
-              "Warning: word frequency list word-counts.txt not found: ranking by word level only\n"
-              "Warning: the list of offensive words offensive-words.txt was not found: offensive "
-              "words are not kept out\n"
-              "Warning: the word pairs list word-pairs.txt was not found: ranking without "
-              "phrases\n");
-    EXPECT_EQ(run.out, "1-800-FLOWERS\n");
+              "The word data file words.bin was not found: reinstall tallamor, or name a word "
+              "list with --dict\n");
+    EXPECT_EQ(run.out, "");
+
+    const RunResult list =
+        RunCli({"vanity", "--limit", "1", "--dict", kWords, "1-800-356-9377"}, copy);
+    EXPECT_EQ(list.status, 0);
+    EXPECT_EQ(list.err,
+              "Warning: The word data file words.bin was not found: ranking without phrases, and "
+              "offensive words are not kept out\n");
+    EXPECT_EQ(list.out, "1-800-FLOWERS\n");
+
+    // A damaged file beside it is named, whatever the number.
+    testing_support::WriteFile(folder / "words.bin", "TLMWORDS");
+    const RunResult damaged = RunCli({"vanity", "2255"}, copy);
+    EXPECT_EQ(damaged.status, 1);
+    EXPECT_EQ(damaged.err, "The word data file " + (folder / "words.bin").string() +
+                               " is not a word data file: reinstall tallamor, or name a word "
+                               "list with --dict\n");
 }
 
 }  // namespace

@@ -196,7 +196,7 @@ TEST(ScowlDictionary, HoldsTheKindsAskedForShownAsTheirListsWriteThem) {
 TEST(Dictionary, KeepsExcludedWordsOutAndFindsThemAcrossJoins) {
     std::vector<WordListText> lists;
     lists.push_back({"ball\ncall\nme\nof\nshop\n", 10});
-    const Dictionary dictionary(std::move(lists), {{}, {}, "# kept out\ncall\nme\r\nlash\n"},
+    const Dictionary dictionary(std::move(lists), {{}, {}, "# kept out\ncall\nme\r\nlash\n", {}},
                                 Keypad::Classic);
     EXPECT_FALSE(dictionary.Find("call"));
     EXPECT_FALSE(dictionary.Find("me"));

@@ -230,7 +230,7 @@ Dictionary SmallDictionary(const std::string& words, const std::string& pairs,
                            const std::string& excluded) {
     std::vector<WordListText> lists;
     lists.push_back({words, 10});
-    return Dictionary(std::move(lists), WordData{{}, WordPairs(pairs), excluded}, Keypad::Classic);
+    return Dictionary(std::move(lists), WordData{{}, WordPairs(pairs), excluded, {}}, Keypad::Classic);
 }
 
 TEST(Spellings, PairsPeopleSayComeFirstAndJoinsShowNoExcludedWord) {

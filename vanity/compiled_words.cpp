@@ -1,0 +1,222 @@
+#include "compiled_words.h"
+
+#include <algorithm>
+#include <cstring>
+#include <system_error>
+#include <tuple>
+
+#include "key_map.h"
+
+namespace tallamor {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kMagic[8] = {'T', 'L', 'M', 'W', 'O', 'R', 'D', 'S'};
+constexpr std::size_t kRecordBytes = 24;
+constexpr std::size_t kHeadDigits = 16;
+// Far beyond every word of every level (about 25 MB).
+constexpr std::size_t kMaxFileBytes = std::size_t{1} << 30;
+
+// The header: magic, version, then 64-bit fields at these offsets.
+enum HeaderField : std::size_t {
+    kVersionAt = 8,
+    kFileSizeAt = 16,
+    kRecordsAt = 24,
+    kRecordCountAt = 32,
+    kFirstAt = 40,
+    kPoolAt = 48,
+    kPoolSizeAt = 56,
+    kPairsAt = 64,
+    kPairsSizeAt = 72,
+    kExcludedAt = 80,
+    kExcludedSizeAt = 88,
+    kHeaderBytes = 96,
+};
+
+// Byte by byte, which compilers turn into one load on little-endian machines.
+template <typename T>
+T Load(const unsigned char* at) {
+    T value = 0;
+    for (std::size_t i = 0; i < sizeof value; ++i) value |= static_cast<T>(T{at[i]} << (8 * i));
+    return value;
+}
+
+template <typename T>
+void Store(std::string& out, std::size_t at, T value) {
+    for (std::size_t i = 0; i < sizeof value; ++i)
+        out[at + i] = static_cast<char>((value >> (8 * i)) & 0xff);
+}
+
+template <typename T>
+void Append(std::string& out, T value) {
+    out.resize(out.size() + sizeof value);
+    Store(out, out.size() - sizeof value, value);
+}
+
+std::string Problem(const fs::path& file, const std::string& what) {
+    return "The word data file " + file.string() + " " + what;
+}
+
+// Whether [offset, offset + size) lies in a file of fileSize bytes.
+bool Inside(std::uint64_t offset, std::uint64_t size, std::uint64_t fileSize) {
+    return offset <= fileSize && size <= fileSize - offset;
+}
+
+std::uint64_t HeadOf(std::string_view letters, const KeyMap& keys) {
+    std::uint64_t head = 0;
+    for (std::size_t i = 0; i < std::min(letters.size(), kHeadDigits); ++i) {
+        const auto code = static_cast<std::uint64_t>(keys.DigitOf(letters[i]) - '1');
+        head |= code << (4 * (kHeadDigits - 1 - i));
+    }
+    return head;
+}
+
+}  // namespace
+
+std::variant<std::shared_ptr<const CompiledWords>, std::string> CompiledWords::Open(
+    const fs::path& file) {
+    if (file.empty()) {
+        return "The word data file " + std::string(kCompiledWordsFile) + " was not found";
+    }
+    std::shared_ptr<CompiledWords> words(new CompiledWords);
+    words->file_ = MappedFile(file, kMaxFileBytes);
+    std::error_code ec;
+    if (words->file_.TooLarge()) return Problem(file, "is too large to be one");
+    if (!words->file_.Mapped()) {
+        return Problem(file, fs::exists(file, ec) ? "cannot be read" : "was not found");
+    }
+    const std::string_view text = words->file_.Text();
+    const auto* const base = reinterpret_cast<const unsigned char*>(text.data());
+    if (text.size() < kHeaderBytes || std::memcmp(text.data(), kMagic, sizeof kMagic) != 0)
+        return Problem(file, "is not a word data file");
+    const auto version = Load<std::uint32_t>(base + kVersionAt);
+    if (version != kFormatVersion) {
+        return Problem(file, "was made by another version of tallamor (format " +
+                                 std::to_string(version) + "; this one reads " +
+                                 std::to_string(kFormatVersion) + ")");
+    }
+    const auto fileSize = Load<std::uint64_t>(base + kFileSizeAt);
+    if (fileSize > text.size()) {
+        return Problem(file, "is cut off (" + std::to_string(text.size()) + " of its " +
+                                 std::to_string(fileSize) + " bytes)");
+    }
+    const auto field = [&](HeaderField at) { return Load<std::uint64_t>(base + at); };
+    const std::uint64_t recordCount = field(kRecordCountAt);
+    const bool inside = fileSize == text.size() && recordCount <= UINT32_MAX &&
+                        Inside(field(kRecordsAt), recordCount * kRecordBytes, fileSize) &&
+                        Inside(field(kFirstAt), (kFirstDigitsCodes + 1) * 4, fileSize) &&
+                        Inside(field(kPoolAt), field(kPoolSizeAt), fileSize) &&
+                        field(kPoolSizeAt) <= UINT32_MAX &&
+                        Inside(field(kPairsAt), field(kPairsSizeAt), fileSize) &&
+                        Inside(field(kExcludedAt), field(kExcludedSizeAt), fileSize);
+    if (!inside) return Problem(file, "is damaged");
+    words->records_ = base + field(kRecordsAt);
+    words->recordCount_ = recordCount;
+    words->first_ = base + field(kFirstAt);
+    words->pool_ = text.substr(field(kPoolAt), field(kPoolSizeAt));
+    words->pairs_ = text.substr(field(kPairsAt), field(kPairsSizeAt));
+    words->excluded_ = text.substr(field(kExcludedAt), field(kExcludedSizeAt));
+    // The table is all a search trusts without a check: rising, within the records.
+    std::uint32_t previous = 0;
+    for (std::size_t code = 0; code <= kFirstDigitsCodes; ++code) {
+        const std::uint32_t start = words->FirstWithDigits(code);
+        if (start < previous || start > recordCount) return Problem(file, "is damaged");
+        previous = start;
+    }
+    if (previous != recordCount) return Problem(file, "is damaged");
+    return std::shared_ptr<const CompiledWords>(std::move(words));
+}
+
+CompiledWords::Record CompiledWords::At(std::size_t index) const {
+    const unsigned char* at = records_ + index * kRecordBytes;
+    return {Load<std::uint64_t>(at),
+            Load<std::uint32_t>(at + 8),
+            Load<std::uint32_t>(at + 12),
+            Load<std::uint32_t>(at + 16),
+            at[20],
+            at[21],
+            static_cast<WordKind>(at[22]),
+            at[23]};
+}
+
+bool CompiledWords::Valid(const Record& record) const {
+    return record.length > 0 && record.kind <= WordKind::Abbreviation &&
+           Inside(record.letters, record.length, pool_.size()) &&
+           Inside(record.shown, record.length, pool_.size());
+}
+
+std::uint32_t CompiledWords::FirstWithDigits(std::size_t code) const {
+    return Load<std::uint32_t>(first_ + 4 * code);
+}
+
+std::string CompileWords(CompiledWordsInput input) {
+    const KeyMap modern(Keypad::Modern);
+    const KeyMap classic(Keypad::Classic);
+    std::vector<std::string_view> excluded;
+    for (std::size_t start = 0; start < input.excluded.size();) {
+        const std::size_t end = std::min(input.excluded.find('\n', start), input.excluded.size());
+        std::string_view word = std::string_view(input.excluded).substr(start, end - start);
+        if (word.ends_with('\r')) word.remove_suffix(1);
+        if (!word.empty() && word.front() != '#') excluded.push_back(word);
+        start = end + 1;
+    }
+    std::sort(excluded.begin(), excluded.end());
+
+    const auto letters = [&](const CompiledWords::Record& r) {
+        return std::string_view(input.pool).substr(r.letters, r.length);
+    };
+    for (CompiledWords::Record& record : input.records) {
+        const std::string_view word = letters(record);
+        record.head = HeadOf(word, modern);
+        record.flags = 0;
+        if (std::binary_search(excluded.begin(), excluded.end(), word))
+            record.flags |= CompiledWords::kOffensive;
+        if (std::any_of(word.begin(), word.end(), [&](char c) { return classic.DigitOf(c) == 0; }))
+            record.flags |= CompiledWords::kModernKeypad;
+    }
+    std::sort(input.records.begin(), input.records.end(),
+              [&](const CompiledWords::Record& a, const CompiledWords::Record& b) {
+                  if (a.head != b.head) return a.head < b.head;
+                  const int order = modern.CompareDialOrder(letters(a), letters(b));
+                  if (order != 0) return order < 0;
+                  return std::tie(a.kind, a.level) < std::tie(b.kind, b.level);
+              });
+
+    std::string out(kHeaderBytes, '\0');
+    std::memcpy(out.data(), kMagic, sizeof kMagic);
+    Store(out, kVersionAt, CompiledWords::kFormatVersion);
+    const auto section = [&](HeaderField offsetAt, HeaderField sizeAt, std::string_view bytes) {
+        out.resize((out.size() + 7) / 8 * 8, '\0');
+        Store<std::uint64_t>(out, offsetAt, out.size());
+        Store<std::uint64_t>(out, sizeAt, bytes.size());
+        out.append(bytes);
+    };
+
+    Store<std::uint64_t>(out, kRecordsAt, out.size());
+    Store<std::uint64_t>(out, kRecordCountAt, input.records.size());
+    for (const CompiledWords::Record& r : input.records) {
+        Append(out, r.head);
+        Append(out, r.letters);
+        Append(out, r.shown);
+        Append(out, r.count);
+        Append(out, r.length);
+        Append(out, r.level);
+        Append(out, static_cast<std::uint8_t>(r.kind));
+        Append(out, r.flags);
+    }
+    Store<std::uint64_t>(out, kFirstAt, out.size());
+    std::size_t at = 0;
+    for (std::size_t code = 0; code <= CompiledWords::kFirstDigitsCodes; ++code) {
+        while (at < input.records.size() && (input.records[at].head >> 52) < code) ++at;
+        Append(out, static_cast<std::uint32_t>(at));
+    }
+    section(kPoolAt, kPoolSizeAt, input.pool);
+    section(kPairsAt, kPairsSizeAt, input.pairs);
+    section(kExcludedAt, kExcludedSizeAt, input.excluded);
+    Store<std::uint64_t>(out, kFileSizeAt, out.size());
+    return out;
+}
+
+}  // namespace tallamor
