@@ -12,6 +12,17 @@ namespace tallamor {
 
 namespace {
 
+// A one-letter word reads as a word only at the start of a phrase as common
+// as A CHILD or I CAN (hundreds of millions in the pairs list); rarer pairs
+// with one (A SO, A EASY) are mostly chance.
+constexpr std::uint64_t kOneLetterPhraseCount = 100'000'000;
+
+// The shortest words a search takes at minLength: one-letter words from 2 on
+// too, for the phrases they begin or end (KeepsOneLetterWords).
+std::size_t ShortestWord(std::size_t minLength) {
+    return minLength == 2 ? 1 : minLength;
+}
+
 // The words that may cover the digits from cell first on: never a 0 or a 1,
 // never shorter than minLength; those that run past the end last.
 void AddWordsFrom(const Dictionary& dictionary, std::string_view digits, std::size_t first,
@@ -44,21 +55,33 @@ bool Adjacent(std::string_view numberText, const PlacedWord& left, const PlacedW
 
 // What the words next to each other add: the value of the pairs people say
 // together; nullopt when their letters show an excluded word across a join
-// (SHI-TAKE), which keeps the spelling out.
+// (SHI-TAKE), or when a one-letter word does not begin a common phrase
+// (kOneLetterPhraseCount) and only one-letter words in pairs count: alone, a single
+// letter is no word to a reader. A pair that ends in one (UP A) adds nothing:
+// it is no phrase of its own.
 std::optional<std::int64_t> JoinedWordsValue(const Dictionary& dictionary,
                                              std::string_view numberText,
-                                             const std::vector<PlacedWord>& words) {
+                                             const std::vector<PlacedWord>& words,
+                                             bool oneLetterWordsInPairsOnly) {
     std::int64_t value = 0;
     std::string joined;
+    std::vector<bool> paired(words.size(), false);  // begins a pair
     for (std::size_t w = 0; w < words.size(); ++w) {
         if (w > 0 && Adjacent(numberText, words[w - 1], words[w])) {
-            value += PairValue(dictionary.PairCount(words[w - 1].word, words[w].word));
+            const bool endsInLetter = dictionary.Word(words[w].word).size() == 1;
+            const std::uint64_t count =
+                endsInLetter ? 0 : dictionary.PairCount(words[w - 1].word, words[w].word);
+            value += PairValue(count);
+            if (count >= kOneLetterPhraseCount) paired[w - 1] = true;
         } else {
             joined.clear();
         }
         const std::size_t join = joined.size();
         joined += dictionary.Word(words[w].word);
         if (join > 0 && !dictionary.ExcludedAcross(joined, join).empty()) return std::nullopt;
+    }
+    for (std::size_t w = 0; w < words.size() && oneLetterWordsInPairsOnly; ++w) {
+        if (dictionary.Word(words[w].word).size() == 1 && !paired[w]) return std::nullopt;
     }
     return value;
 }
@@ -89,7 +112,7 @@ std::vector<Spelling> FindSpellings(const Dictionary& dictionary, std::string_vi
     const std::size_t fixed = !options.whole && IsNorthAmerican(digits) ? digits.size() - 7 : 0;
     std::vector<CellWord> words;
     for (std::size_t first = fixed; first < digits.size(); ++first) {
-        AddWordsFrom(dictionary, digits, first, options.minLength, words);
+        AddWordsFrom(dictionary, digits, first, ShortestWord(options.minLength), words);
     }
 
     // The search ranks word by word; the pairs of words next to each other
@@ -100,7 +123,7 @@ std::vector<Spelling> FindSpellings(const Dictionary& dictionary, std::string_vi
     for (RankedPath& path :
          BestPaths(dictionary, numberText, cells, words, pool, RankBy::Memorable)) {
         const std::optional<std::int64_t> joined =
-            JoinedWordsValue(dictionary, numberText, path.words);
+            JoinedWordsValue(dictionary, numberText, path.words, options.minLength == 2);
         if (!joined) continue;
         path.value += *joined;
         Spelling spelling;

@@ -230,7 +230,8 @@ Dictionary SmallDictionary(const std::string& words, const std::string& pairs,
                            const std::string& excluded) {
     std::vector<WordListText> lists;
     lists.push_back({words, 10});
-    return Dictionary(std::move(lists), WordData{{}, WordPairs(pairs), excluded, {}}, Keypad::Classic);
+    return Dictionary(std::move(lists), WordData{{}, WordPairs(pairs), excluded, {}},
+                      Keypad::Classic);
 }
 
 TEST(Spellings, PairsPeopleSayComeFirstAndJoinsShowNoExcludedWord) {
@@ -267,6 +268,41 @@ TEST(Spellings, PairsPeopleSayComeFirstAndJoinsShowNoExcludedWord) {
         std::vector<std::string> texts = Texts(FindSpellings(dictionary, c.number, Limit(4)));
         texts.resize(std::min(texts.size(), c.best.size()));
         EXPECT_EQ(texts, c.best);
+    }
+}
+
+// A one-letter word counts as the start of a common phrase only: 2-A-CHILD,
+// never 2-A-... alone, after a word (UP-A-...), or in a rare pair.
+TEST(Spellings, OneLetterWordsBeginCommonPhrasesOnly) {
+    const std::string words = "a\nchild\nup\n";
+    const struct {
+        const char* name;
+        std::string pairs;
+        std::size_t minLength;
+        std::string number;
+        std::vector<std::string> best;
+    } cases[] = {
+        {"a common phrase", "a child 700000000\n", 2, "22-24453", {"2-A-CHILD", "22-CHILD"}},
+        {"a rare pair is chance", "a child 5000000\n", 2, "22-24453", {"22-CHILD", "22-24453"}},
+        {"no pair", "", 2, "22-24453", {"22-CHILD", "22-24453"}},
+        {"a pair that ends in one adds nothing",
+         "up a 900000000\n",
+         2,
+         "872-24453",
+         {"872-CHILD", "UP-2-CHILD"}},
+        {"shorter words left out", "a child 700000000\n", 3, "22-24453", {"22-CHILD", "22-24453"}},
+        {"from 1, a rare pair counts too",
+         "a child 5000000\n",
+         1,
+         "22-24453",
+         {"2-A-CHILD", "22-CHILD"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Dictionary dictionary = SmallDictionary(words, c.pairs, "");
+        SpellingOptions options = Limit(2);
+        options.minLength = c.minLength;
+        EXPECT_EQ(Texts(FindSpellings(dictionary, c.number, options)), c.best);
     }
 }
 
