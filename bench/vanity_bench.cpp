@@ -1,7 +1,8 @@
 // Speed and memory of vanity spellings with the default dictionary (scowl up
-// to level 50 and the word counts): reading the word lists, building the
-// whole index (as the dialog will), loading only the words of one number (as
-// tallamor-cli does), the ranked search on 7, 11, 20 and 30 digits, and, for contrast, the
+// to level 50 and the word counts): reading the word lists and building the
+// whole index from them (as --dict does), loading the compiled word file
+// whole (as the dialog does) and for one number (as tallamor-cli does), the
+// ranked search on 7, 11, 20 and 30 digits, and, for contrast, the
 // naive way: every letter string of the number checked against the
 // dictionary. After the table it times `tallamor-cli vanity` end to end
 // against `tallamor-cli --version` in the same run, takes the CLI's peak
@@ -39,7 +40,7 @@ constexpr std::string_view kNumber20 = "35693772274669225563";  // FLOWERS CASH 
 constexpr std::string_view kNumber30 = "356937722746692255634357425663";
 
 // Goals.
-constexpr double kEndToEndGoal = 5.0;    // vanity on 11 digits / --version, wall clock
+constexpr double kEndToEndGoal = 1.5;    // vanity on 11 digits / --version, wall clock
 constexpr double kPeakGoalBytes = 32e6;  // the CLI's peak resident size
 constexpr double kThirtyToElevenGoal = 2.0;
 constexpr double kDictionaryGoalBytes = 16e6;  // what the dictionary adds to a process
@@ -63,10 +64,18 @@ std::vector<WordListText> DefaultLists() {
     return lists;
 }
 
+std::filesystem::path WordsPath() {
+    return TALLAMOR_WORDS_PATH;
+}
+
+// Every word the CLI uses by default: all kinds up to level 50, from the compiled file.
+DictionaryLoad LoadCompiled(std::string_view onlyIn = {}) {
+    return LoadCompiledDictionary(WordsPath(), {}, Keypad::Classic, onlyIn);
+}
+
 const Dictionary& SharedDictionary() {
     static const Dictionary dictionary = [] {
-        DictionaryLoad load =
-            LoadScowlDictionary(kScowlFolder, kDefaultLevel, CountsPath(), Keypad::Classic);
+        DictionaryLoad load = LoadCompiled();
         if (!load.dictionary) {
             std::cerr << load.error << '\n';
             std::exit(1);
@@ -111,14 +120,24 @@ void BM_LoadDictionary(benchmark::State& state) {
     }
 }
 
+// What the dialog does: every word of the compiled file it uses.
+void BM_LoadCompiled(benchmark::State& state) {
+    std::size_t words = 0;
+    for (auto _ : state) {
+        DictionaryLoad load = LoadCompiled();
+        words = load.dictionary->size();
+        benchmark::DoNotOptimize(words);
+    }
+    state.counters["words"] = static_cast<double>(words);
+}
+
 // What tallamor-cli does: only the words that can occur in its one number.
 void BM_LoadForOneNumber(benchmark::State& state, std::string_view number) {
     std::string digits(number);
     std::erase(digits, '-');
     std::size_t words = 0;
     for (auto _ : state) {
-        DictionaryLoad load =
-            LoadScowlDictionary(kScowlFolder, kDefaultLevel, CountsPath(), Keypad::Classic, digits);
+        DictionaryLoad load = LoadCompiled(digits);
         words = load.dictionary->size();
         benchmark::DoNotOptimize(words);
     }
@@ -188,6 +207,7 @@ void BM_SplitEntry(benchmark::State& state) {
 BENCHMARK(BM_ReadWordLists)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildIndex)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadDictionary)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadCompiled)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LoadForOneNumber, 11, kNumber11)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LoadForOneNumber, 30, kNumber30)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FindSpellings, 7, kNumber7)->Unit(benchmark::kMicrosecond);
@@ -207,7 +227,8 @@ struct EndToEndFigures {
     double version = 0, vanity11 = 0, vanity30 = 0;  // median wall seconds
     double peakBytes = 0;                            // of tallamor-cli vanity
     double dictionaryBytes = 0;                      // held by the whole dictionary
-    double loadGrowthBytes = 0;                      // resident growth while loading it
+    double loadGrowthBytes = 0;                      // private resident growth while loading it
+    double mappedBytes = 0;  // pages of the word file mapped while loading it (shared, clean)
 };
 
 // `tallamor-cli vanity` against `tallamor-cli --version`, taking turns. Run
@@ -231,12 +252,12 @@ EndToEndFigures MeasureEndToEnd(int runs) {
     figures.vanity11 = Median(vanity11);
     figures.vanity30 = Median(vanity30);
 
-    // The whole dictionary, as the dialog will hold it.
-    ResetPeakMemory();
-    const double before = StatusBytes("VmRSS");
-    DictionaryLoad load =
-        LoadScowlDictionary(kScowlFolder, kDefaultLevel, CountsPath(), Keypad::Classic);
-    figures.loadGrowthBytes = StatusBytes("VmHWM") - before;
+    // The whole dictionary, as the dialog holds it.
+    const double anonBefore = StatusBytes("RssAnon");
+    const double fileBefore = StatusBytes("RssFile");
+    DictionaryLoad load = LoadCompiled();
+    figures.loadGrowthBytes = StatusBytes("RssAnon") - anonBefore;
+    figures.mappedBytes = StatusBytes("RssFile") - fileBefore;
     figures.dictionaryBytes = static_cast<double>(load.dictionary->MemoryUsed());
     return figures;
 }
@@ -249,8 +270,9 @@ void PrintEndToEnd(const EndToEndFigures& f, const CpuTimeReporter& recorder) {
               << "  tallamor-cli vanity (30 digits)     " << f.vanity30 * 1e3 << " ms\n"
               << "  peak resident size of vanity        " << f.peakBytes / 1e6 << " MB\n"
               << "Whole dictionary (for the dialog): holds " << f.dictionaryBytes / 1e6
-              << " MB; loading it grows the resident size by " << f.loadGrowthBytes / 1e6
-              << " MB\n\n";
+              << " MB; loading it grows the private resident size by " << f.loadGrowthBytes / 1e6
+              << " MB and maps " << f.mappedBytes / 1e6
+              << " MB of the word file (shared page cache)\n\n";
 
     const double ratio = f.vanity11 / f.version;
     std::cout << "Goals:\n  vanity on 11 digits / --version: " << ratio << "x (at most "

@@ -375,8 +375,11 @@ Dictionary::Dictionary(std::shared_ptr<const CompiledWords> words, const Compile
         entries_.push_back(entry);
     };
     if (onlyIn.empty()) {
+        // Room for every word (only the pages used are touched), then just
+        // enough for those the choice kept.
         entries_.reserve(file.size());
         for (std::size_t index = 0; index < file.size(); ++index) take(index);
+        entries_.shrink_to_fit();
     } else {
         for (const std::size_t index : RecordFinder(file, onlyIn).Find()) take(index);
     }
