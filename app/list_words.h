@@ -10,6 +10,11 @@
 // entries of any list, so elsewhere only words of three letters or more are
 // drawn bold.
 //
+// In the list of a North American number (10 digits, or 11 that begin with
+// 1), words count only in the seven characters after the 1 and the area
+// code, as vanity spellings keep those as digits: 1T00-FLOWERS stands out,
+// and F3 steps through every area-code spelling of each such entry.
+//
 // Offensive words are never marked.
 // The dictionary loads once, when first needed. Without it nothing is marked
 // and F3 finds nothing; no message is shown.
@@ -55,6 +60,12 @@ class ListWords {
 
   private:
     const tallamor::Dictionary* Get();
+    // Where the characters words may cover begin in an entry of the list: 0,
+    // or past the 1 and area code of a North American number's list.
+    std::size_t SpelledFrom(std::string_view entry) const;
+    // The wholly spelled entry, as letters without the dash, after or before
+    // `after` (empty: from the start or the end).
+    std::optional<std::string> NextEntry(std::string_view after, bool forward);
 
     std::optional<std::filesystem::path> scowlFolder_;
     bool loaded_ = false;

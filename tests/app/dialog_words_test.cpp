@@ -106,6 +106,50 @@ TEST_F(DialogWordsTest, F3AndShiftF3WalkTheWhollySpelledEntriesFromAnywhere) {
     EXPECT_TRUE(ui.boxes.empty());
 }
 
+// A North American number's 1 and area code stay digits in a spelling: its
+// entries stand out by the seven characters after them, and F3 steps through
+// every spelling of the area code with each spelled rest.
+TEST_F(DialogWordsTest, NorthAmericanEntriesStandOutByTheirLastSevenLetters) {
+    OpenWithWords();
+    Words("1-800-356-9377");
+    ASSERT_EQ(ListEntries().size(), 6561u);
+
+    const EntryMarks marks = dlg->m_listWords.Marks("1T00FLOWE-RS");
+    EXPECT_TRUE(marks.standsOut);
+    EXPECT_EQ(marks.bold, (std::vector<std::pair<std::size_t, std::size_t>>{{4, 8}}));
+    EXPECT_EQ(marks.description, "Words: FLOWERS");
+    EXPECT_FALSE(dlg->m_listWords.Marks("1T00FLOWE-RP").standsOut);
+
+    const char* forward[] = {"1T00FLOWE-RS", "1U00FLOWE-RS", "1V00FLOWE-RS"};
+    for (const char* expected : forward) {
+        Press(Entry());
+        EXPECT_EQ(Selected(), expected);
+    }
+    Press(Entry());  // past the last
+    EXPECT_EQ(Selected(), "1V00FLOWE-RS");
+    EXPECT_EQ(ui.beeps, 1);
+    for (const char* expected : {"1U00FLOWE-RS", "1T00FLOWE-RS"}) {
+        Press(List(), Qt::ShiftModifier);
+        EXPECT_EQ(Selected(), expected);
+    }
+    // From an entry that is no word, on to the next one after it.
+    dlg->m_lstResults.SetCurSel(dlg->m_lstResults.FindStringExact(-1, "1U00DJMWD-PP"));
+    Press(Entry());
+    EXPECT_EQ(Selected(), "1U00FLOWE-RS");
+
+    // Ten digits: the area code is letters too, and stays out of the words.
+    Words("800-356-9377");
+    dlg->m_lstResults.SetCurSel(-1);
+    Press(Entry());
+    EXPECT_EQ(Selected(), "T00FLOW-ERS");
+    EXPECT_TRUE(dlg->m_listWords.Marks("V00FLOW-ERS").standsOut);
+    // Seven digits: words may cover every one, as before.
+    Words("2255-63");
+    dlg->m_lstResults.SetCurSel(-1);
+    Press(Entry());
+    EXPECT_EQ(Selected(), "BALL-ME");
+}
+
 TEST_F(DialogWordsTest, F3OnAnEmptyListOrWithoutADictionaryOnlyBeeps) {
     const tallamor::testing_support::TempFolder noScowl;
     OpenWithWords(noScowl.Path());
