@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # What the installed program adds to its dialog, used from outside as a user
 # would: the real save dialog giving a typed name the .txt it lacks, and the
-# dictionary words of the list (scowl's): F3 and Shift+F3 from the entry field
+# dictionary words of the list (from the word file): F3 and Shift+F3 from the entry field
 # and from the list, the tooltip that names an entry's words (read over
 # AT-SPI, as a screen reader reads it) and the right-click menu's Copy, Next
 # word and Previous word. Runs on a private session bus, where the
@@ -28,8 +28,8 @@ save_list "$OUT/numbers" "$OUT/numbers.txt"
 expect_results "$OUT/numbers.txt" 23 ad ae af bd be bf cd ce cf
 passed "the save dialog adds .txt to a name typed without one"
 
-if [ ! -d /usr/share/dict/scowl ]; then
-  echo "dialog_e2e: scowl is not installed, so no entry is marked: word checks skipped"
+if [ ! -f "$(dirname "$PROGRAM")/../share/tallamor/words.bin" ]; then
+  echo "dialog_e2e: no word file was built (scowl missing), so no entry is marked: word checks skipped"
   keys alt+x
   wait_exit_ok
   echo "dialog_e2e: $PASSED passed, 0 failed"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package as a user gets it: its Recommends as the README says,
 # installed with apt-get, the installed tallamor-cli (vanity spellings from the
-# packaged word counts as the README shows them) and its bash completion used,
+# packaged word file as the README shows them, with no scowl to read) and its
+# bash completion used,
 # the installed tallamor started under Xvfb, then purged, leaving nothing
 # behind. Changes the system: run as root (or with sudo), as scripts/test does.
 #   package_e2e.sh PATH_TO_DEB
@@ -21,10 +22,10 @@ installed() { dpkg-query -W -f='${Status}' tallamor 2>/dev/null | grep -q 'insta
 # Every file or folder outside home folders whose name mentions the program.
 traces() { find /usr /etc /var/lib/dpkg/info /opt -iname '*tallamor*' 2>/dev/null | sort; }
 
-# The README's Install section: it Recommends scowl and qt6-wayland.
+# The README's Install section: it Recommends qt6-wayland, and no scowl.
 recommends=$(dpkg-deb -f "$DEB" Recommends | tr -d ' ' | tr ',' '\n' | sort | paste -sd' ')
-[ "$recommends" = "qt6-wayland scowl" ] || fail "the package recommends '$recommends'"
-passed "the package recommends scowl and qt6-wayland"
+[ "$recommends" = "qt6-wayland" ] || fail "the package recommends '$recommends'"
+passed "the package recommends qt6-wayland"
 
 if installed; then
   echo "package_e2e: tallamor was installed; purging it first"
@@ -37,8 +38,7 @@ installed || fail "apt-get install left tallamor uninstalled"
 dpkg -L tallamor >"$E2E_TMP/files.txt"
 for file in /usr/bin/tallamor /usr/bin/tallamor-cli \
   /usr/share/tallamor/phone1.wav /usr/share/tallamor/phone2.wav /usr/share/tallamor/phone3.wav \
-  /usr/share/tallamor/tallamor.html /usr/share/tallamor/word-counts.txt \
-  /usr/share/tallamor/offensive-words.txt /usr/share/tallamor/word-pairs.txt \
+  /usr/share/tallamor/tallamor.html /usr/share/tallamor/words.bin \
   /usr/share/applications/net.example.Tallamor.desktop \
   /usr/share/metainfo/net.example.Tallamor.metainfo.xml \
   /usr/share/icons/hicolor/16x16/apps/tallamor.png /usr/share/icons/hicolor/32x32/apps/tallamor.png \
@@ -54,8 +54,8 @@ passed "apt-get install puts every file in its place"
 passed "installed tallamor-cli"
 
 # The README's vanity examples, run by the installed program, give what the
-# README shows: the packaged word counts rank them (without them the program
-# would warn), scowl's lists give the words.
+# README shows: the packaged word file gives and ranks the words (without it
+# the program would say so).
 README="$HERE/../../README.md"
 readme_commands() {  # the "$ tallamor-cli vanity" lines of its console blocks
   awk '/^```/ { console = ($0 == "```console"); next }
@@ -70,7 +70,15 @@ for example in "${examples[@]}"; do
   got=$(cd "$E2E_TMP" && bash -c "$example" 2>&1) || true
   [ "$got" = "$(readme_shows "$example")" ] || fail "installed $example gave: $got"
 done
-passed "installed tallamor-cli vanity, with the packaged word counts"
+passed "installed tallamor-cli vanity, with the packaged word file"
+
+# No scowl is needed to run: with /usr/share/dict hidden under an empty
+# folder, the installed program spells as before.
+hidden=$("${sudo[@]}" unshare --mount sh -c \
+  'mount -t tmpfs tmpfs /usr/share/dict && exec tallamor-cli vanity --limit 1 1-800-356-9377' 2>&1) ||
+  fail "tallamor-cli vanity without /usr/share/dict: $hidden"
+[ "$hidden" = "1-800-FLOWERS" ] || fail "tallamor-cli vanity without /usr/share/dict gave: $hidden"
+passed "installed tallamor-cli vanity needs no scowl"
 
 # What the completion offers for the words typed so far (the last one is
 # being completed).
