@@ -5,6 +5,7 @@
 #include <system_error>
 #include <tuple>
 
+#include "excluded_words.h"
 #include "key_map.h"
 
 namespace tallamor {
@@ -171,8 +172,7 @@ std::string CompileWords(CompiledWordsInput input) {
         const std::string_view word = letters(record);
         record.head = HeadOf(word, modern);
         record.flags = 0;
-        if (std::binary_search(excluded.begin(), excluded.end(), word))
-            record.flags |= CompiledWords::kOffensive;
+        if (IsExcluded(word, excluded)) record.flags |= CompiledWords::kOffensive;
         if (std::any_of(word.begin(), word.end(), [&](char c) { return classic.DigitOf(c) == 0; }))
             record.flags |= CompiledWords::kModernKeypad;
     }

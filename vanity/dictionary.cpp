@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "excluded_words.h"
+
 namespace tallamor {
 
 namespace {
@@ -486,7 +488,7 @@ std::vector<Dictionary::DigitMatch> Dictionary::WordsOnPrefixes(std::string_view
 }
 
 bool Dictionary::Excludes(std::string_view word) const {
-    return std::binary_search(excluded_.begin(), excluded_.end(), word);
+    return IsExcluded(word, excluded_);
 }
 
 std::string_view Dictionary::ExcludedAcross(std::string_view letters, std::size_t join) const {

@@ -137,6 +137,7 @@ class Dictionary {
     // Inside one word it is no matter (HELLO, SHELL). Empty when none.
     static constexpr std::size_t kMinHiddenLetters = 4;
     std::string_view ExcludedAcross(std::string_view letters, std::size_t join) const;
+    // Whether a word is kept out of the index (excluded_words.h).
     bool Excludes(std::string_view word) const;
 
     // The id of a lower-case word.

@@ -1,4 +1,5 @@
 #include "dictionary.h"
+#include "excluded_words.h"
 
 #include <gtest/gtest.h>
 
@@ -191,6 +192,21 @@ TEST(ScowlDictionary, HoldsTheKindsAskedForShownAsTheirListsWriteThem) {
         }
         EXPECT_EQ(wordsOnly.Find(c.word).has_value(), c.kind == WordKind::Word);
     }
+}
+
+// The offensive lists leave most endings out; a listed word of four letters
+// or more keeps its endings out too, a shorter one none (cumin).
+TEST(Dictionary, KeepsExcludedWordsOutWithTheirEndings) {
+    std::vector<std::string_view> excluded = {"bitch", "cum", "fuck", "shit"};
+    const struct {
+        const char* word;
+        bool excluded;
+    } cases[] = {
+        {"fuck", true},   {"fucked", true},   {"fucking", true}, {"fuckers", true},
+        {"bitchy", true}, {"shits", true},    {"cum", true},     {"cumin", false},
+        {"cums", false},  {"shitake", false}, {"fuc", false},    {"shite", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsExcluded(c.word, excluded), c.excluded) << c.word;
 }
 
 TEST(Dictionary, KeepsExcludedWordsOutAndFindsThemAcrossJoins) {

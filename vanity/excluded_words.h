@@ -1,0 +1,19 @@
+#pragma once
+// Whether a word is kept out by a list of excluded (offensive) words: listed
+// itself, or a listed word of kMinExcludedStem letters or more with an
+// English ending (FUCKED, BITCHY), as the lists leave most of those out.
+// Shorter listed words take no endings: too many innocent words begin with
+// them (cumin).
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+namespace tallamor {
+
+inline constexpr std::size_t kMinExcludedStem = 4;
+
+// excluded: sorted.
+bool IsExcluded(std::string_view word, const std::vector<std::string_view>& excluded);
+
+}  // namespace tallamor
