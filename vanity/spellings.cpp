@@ -18,7 +18,7 @@ namespace {
 constexpr std::uint64_t kOneLetterPhraseCount = 100'000'000;
 
 // The shortest words a search takes at minLength: one-letter words from 2 on
-// too, for the phrases they begin or end (KeepsOneLetterWords).
+// too, for the phrases they begin (JoinedWordsValue).
 std::size_t ShortestWord(std::size_t minLength) {
     return minLength == 2 ? 1 : minLength;
 }
