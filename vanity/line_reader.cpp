@@ -1,5 +1,6 @@
 #include "line_reader.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -23,7 +24,10 @@ LineReader::Status LineReader::Take(std::size_t lineEnd, std::size_t next) {
         line_ = kept_;
         skipping_ = false;
     } else {
-        line_ = std::string_view(buffer_.data() + begin_, lineEnd - begin_);
+        // A long line that fits in a block is cut all the same.
+        tooLong_ = lineEnd - begin_ > kMaxLineBytes;
+        line_ =
+            std::string_view(buffer_.data() + begin_, std::min(lineEnd - begin_, kMaxLineBytes));
     }
     begin_ = next;
     return Status::Line;

@@ -5,8 +5,9 @@
 //
 // The pattern's letters show as words (split where the pattern had a dash or
 // a space: CALL-ME), its digits and wildcards as the number's digits. The
-// digits before and after it are spelled each on their own, best first
-// (BestSpellings), and the whole is displayed and valued as spellings are
+// digits before and after it are spelled each on their own (a few of their
+// best spellings, the one that goes best with the pattern taken), and the
+// whole is displayed and valued as spellings are
 // (ranked_paths.h, spelling_value.h): so its score compares with the scores
 // of other numbers. The part before the pattern never runs past it (no extra
 // letters there); a word of the pattern the dictionary does not know counts
@@ -18,7 +19,6 @@
 #include <string_view>
 #include <vector>
 
-#include "best_spelling.h"
 #include "dictionary.h"
 #include "number_pattern.h"
 #include "spellings.h"
@@ -46,13 +46,16 @@ class PatternSpeller {
 
   private:
     struct Piece;
-    void AddSegment(std::string_view numberText, const std::vector<std::size_t>& positions,
-                    std::size_t first, std::size_t last, bool beforePattern,
-                    std::vector<Piece>& pieces);
+    std::vector<std::vector<Piece>> Segment(std::string_view numberText,
+                                            const std::vector<std::size_t>& positions,
+                                            std::size_t first, std::size_t last,
+                                            bool beforePattern) const;
+    PatternSpelling Shown(std::string_view numberText, const std::vector<std::size_t>& positions,
+                          std::size_t fixed, std::vector<Piece>& pieces) const;
 
     const Dictionary& dictionary_;
     SpellingOptions options_;
-    BestSpellings segments_;  // the parts around the pattern, each spelled whole
+    SpellingOptions segments_;  // the parts around the pattern: a few each, spelled whole
 };
 
 }  // namespace tallamor

@@ -60,6 +60,7 @@ TEST(LineReader, SplitsAtLineFeedsAndCutsOnlyOverlongLines) {
         {"lines", "1\n22\r\n\n333\n", {"1", "22\r", "", "333"}},
         {"no line feed at the end", "1\n22", {"1", "22"}},
         {"the longest line kept", longest + "\n5", {longest, "5"}},
+        {"one byte more cut", longest + "8\n5", {Cut('7'), "5"}},
         {"a too long line cut", "1\n" + tooLong + "\n5\n", {"1", Cut('8'), "5"}},
         {"a too long last line", tooLong, {Cut('8')}},
     };
