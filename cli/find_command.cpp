@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <vector>
 
 #include "ascii_case.h"
@@ -123,5 +124,9 @@ void FindCommand::Run() const {
                   [&]() -> std::unique_ptr<NumberSpeller> {
                       return std::make_unique<FindSpeller>(dictionary, o.search, patterns);
                   },
-                  {"searched", true});
+                  {"searched", true, [&patterns](std::string_view digits) {
+                       return std::none_of(
+                           patterns.begin(), patterns.end(),
+                           [&](const NumberPattern& p) { return p.Find(digits).has_value(); });
+                   }});
 }

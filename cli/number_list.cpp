@@ -23,6 +23,7 @@
 #include "number_lines.h"
 #include "rejected_lines.h"
 #include "spelling_limit.h"
+#include "spellings.h"
 #include "standard_output.h"
 
 using namespace tallamor;
@@ -123,6 +124,7 @@ class ListRun {
   private:
     void Work(NumberSpeller& speller);
     Outcome Spell(NumberSpeller& speller, std::size_t line, std::string_view text, bool tooLong);
+    bool PassOver(std::string_view line);
     void Submit(Batch batch);
     // Takes the finished batches in order: all of them when wait is set,
     // else those ready, and at least one while more than `keep` are in flight.
@@ -157,6 +159,7 @@ class ListRun {
     std::size_t listed_ = 0;
     RejectedLines rejected_;
     std::string output_;
+    std::string digits_;  // of the line PassOver looks at
     BestKeeper<Outcome, Ranks> best_{options_.top.value_or(0), Ranks{}};
     std::vector<Outcome> all_;
 };
@@ -247,6 +250,32 @@ Outcome ListRun::Spell(NumberSpeller& speller, std::size_t line, std::string_vie
             std::to_string(listed->score) + '\t' + listed->spelling + '\t' + digits + '\n';
     }
     return outcome;
+}
+
+// Most lines of a long list are digits alone, and most do not hold what find
+// looks for: those are told apart here, at the speed of reading.
+bool ListRun::PassOver(std::string_view line) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.empty() || line.size() > kMaxSpellingDigits) return false;
+    std::size_t digits = 0;
+    bool dashes = false;
+    for (const char c : line) {
+        if (c >= '0' && c <= '9') {
+            ++digits;
+        } else if (c == '-') {
+            dashes = true;
+        } else {
+            return false;  // the workers read it as people write numbers
+        }
+    }
+    if (digits == 0) return false;
+    if (!dashes) return words_.passOver(line);
+    digits_.resize(digits);
+    std::size_t d = 0;
+    for (const char c : line) {
+        if (c != '-') digits_[d++] = c;
+    }
+    return words_.passOver(digits_);
 }
 
 void ListRun::Submit(Batch batch) {
@@ -352,6 +381,10 @@ void ListRun::Run(int fd, const std::string& name) {
                 ++headers_;
                 continue;
             }
+        }
+        if (words_.passOver && options_.column == 0 && !reader.tooLong() && PassOver(line)) {
+            ++handled_;
+            continue;
         }
         batch.lineNumbers.push_back(reader.number());
         batch.lines.emplace_back(line);

@@ -60,6 +60,11 @@ class NumberSpeller {
 struct ListWords {
     const char* handled;  // "ranked", "searched"
     bool countListed;     // the summary says how many matched
+    // A quick test on the digits of a line of digits and dashes alone, run
+    // on the reading thread: true when that number cannot be listed (it does
+    // not hold the pattern), which spares it the workers. Must be safe to
+    // call while the workers run.
+    std::function<bool(std::string_view digits)> passOver;
 };
 
 // Runs the list; makeSpeller is called once a worker. Throws CliError on a
