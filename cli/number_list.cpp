@@ -117,7 +117,10 @@ class ListRun {
     }
     ListRun(const ListRun&) = delete;
     ListRun& operator=(const ListRun&) = delete;
-    ~ListRun() { Finish(); }
+    ~ListRun() {
+        stopped_ = true;  // a run that ends early leaves the workers nothing to do
+        Finish();
+    }
 
     void Run(int fd, const std::string& name);
 
