@@ -2,6 +2,8 @@
 //   words  [--upper] [--count] [--save FILE] NUMBER   every word a number spells
 //   number [WORD...]                                  the digits that dial each word
 //   vanity [options] NUMBER                           its best spellings in real words
+//   rank   [options] [FILE]                           a list of numbers, best spelled first
+//   find   [options] PATTERN [FILE]                   the numbers of a list that spell PATTERN
 // All three take --keypad classic|modern. Each command throws what stops it;
 // main prints it and ends with its status (cli_error.h).
 
@@ -15,7 +17,9 @@
 #include <string_view>
 
 #include "cli_error.h"
+#include "find_command.h"
 #include "number_command.h"
+#include "rank_command.h"
 #include "standard_output.h"
 #include "vanity_command.h"
 #include "version_info.h"
@@ -45,6 +49,8 @@ ExitStatus Run(int argc, char** argv) {
     const WordsCommand words(app);
     const NumberCommand number(app);
     const VanityCommand vanity(app);
+    const RankCommand rank(app);
+    const FindCommand find(app);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -59,6 +65,10 @@ ExitStatus Run(int argc, char** argv) {
         words.Run();
     } else if (vanity.Parsed()) {
         vanity.Run();
+    } else if (rank.Parsed()) {
+        rank.Run();
+    } else if (find.Parsed()) {
+        find.Run();
     } else {
         number.Run();
     }

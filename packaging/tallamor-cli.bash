@@ -1,6 +1,7 @@
 # Bash completion for tallamor-cli: its commands, each command's options, the
-# keypads after --keypad, the word kinds after --kinds (a comma-separated list)
-# and file names after --save, --dict and --words.
+# keypads after --keypad, the word kinds after --kinds (a comma-separated list),
+# the orders after --order, and file names after --save, --dict and --words and
+# for the list that rank and find read.
 
 _tallamor_cli() {
     local cur=${COMP_WORDS[COMP_CWORD]}
@@ -8,7 +9,7 @@ _tallamor_cli() {
     local command="" i
     for ((i = 1; i < COMP_CWORD; i++)); do
         case ${COMP_WORDS[i]} in
-            words | number | vanity)
+            words | number | vanity | rank | find)
                 command=${COMP_WORDS[i]}
                 break
                 ;;
@@ -27,7 +28,13 @@ _tallamor_cli() {
     fi
     case $option in
         --keypad)
-            mapfile -t COMPREPLY < <(compgen -W "classic modern" -- "$value")
+            local keypads="classic modern"
+            [[ $command == find ]] && keypads+=" both"
+            mapfile -t COMPREPLY < <(compgen -W "$keypads" -- "$value")
+            return
+            ;;
+        --order)
+            mapfile -t COMPREPLY < <(compgen -W "score input" -- "$value")
             return
             ;;
         --kinds)
@@ -48,7 +55,7 @@ _tallamor_cli() {
             mapfile -t COMPREPLY < <(compgen -f -- "$value")
             return
             ;;
-        --limit | --level | --min-length | --word)
+        --limit | --level | --min-length | --word | --with | --column | --top | --min-score | --jobs)
             COMPREPLY=()
             return
             ;;
@@ -62,19 +69,45 @@ _tallamor_cli() {
             options="--limit --keypad --level --dict --min-length --whole --kinds"
             options+=" --word --words --allow-offensive --json --score --help"
             ;;
+        rank | find)
+            options="--column --top --min-score --json --order --jobs --keypad --level --dict"
+            options+=" --kinds --word --words --allow-offensive --min-length --whole --help"
+            [[ $command == rank ]] && options+=" --with"
+            ;;
         *)
             if [[ $cur == -* ]]; then
                 options="--help --version"
             else
-                mapfile -t COMPREPLY < <(compgen -W "words number vanity" -- "$cur")
+                mapfile -t COMPREPLY < <(compgen -W "words number vanity rank find" -- "$cur")
                 return
             fi
             ;;
     esac
     if [[ $cur == -* ]]; then
         mapfile -t COMPREPLY < <(compgen -W "$options" -- "$cur")
+    elif [[ $command == rank ]] || { [[ $command == find ]] && _tallamor_cli_after_pattern; }; then
+        compopt -o filenames 2>/dev/null  # the list of numbers
+        mapfile -t COMPREPLY < <(compgen -f -- "$cur")
     else
-        COMPREPLY=()  # a number or a word: nothing to offer
+        COMPREPLY=()  # a number, a word or a pattern: nothing to offer
     fi
+}
+
+# Whether find's PATTERN comes before the word being completed: a word after
+# find that is no option and no option's value.
+_tallamor_cli_after_pattern() {
+    local i seen=""
+    for ((i = 1; i < COMP_CWORD; i++)); do
+        case ${COMP_WORDS[i]} in
+            find) seen=find ;;
+            --column | --top | --min-score | --order | --jobs | --keypad | --level | --dict | \
+                --kinds | --word | --words | --min-length)
+                ((i++))
+                ;;
+            -*) ;;
+            *) [[ $seen == find ]] && return 0 ;;
+        esac
+    done
+    return 1
 }
 complete -F _tallamor_cli tallamor-cli

@@ -9,28 +9,35 @@ std::variant<NumberPattern, std::string> NumberPattern::Compile(std::string_view
                                                                 Keypad keypad) {
     const KeyMap keys(keypad);
     NumberPattern compiled;
+    bool gap = false;  // a dash or space since the last place
+    const auto place = [&](char digit, char letter) {
+        compiled.digits_.push_back(digit);
+        compiled.letters_.push_back(letter);
+        compiled.breaks_.push_back(gap && compiled.digits_.size() > 1 ? 1 : 0);
+        gap = false;
+    };
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         const char c = pattern[i];
         const char lower = ToLowerAscii(c);
-        if (c == '-' || c == ' ') continue;
+        if (c == '-' || c == ' ') {
+            gap = true;
+            continue;
+        }
         if (c == '^' && compiled.digits_.empty() && !compiled.atStart_) {
             compiled.atStart_ = true;
         } else if (c == '$' && pattern.find_first_not_of("- ", i + 1) == std::string_view::npos) {
             compiled.atEnd_ = true;
         } else if (c >= '0' && c <= '9') {
-            compiled.digits_.push_back(c);
-            compiled.letters_.push_back('\0');
+            place(c, '\0');
         } else if (c == '*' || c == '?') {
-            compiled.digits_.push_back('*');
-            compiled.letters_.push_back('\0');
+            place('*', '\0');
         } else if (lower >= 'a' && lower <= 'z') {
             const char digit = keys.DigitOf(lower);
             if (digit == '\0') {
                 return std::string("The classic keypad has no ") + lower +
                        " (try --keypad modern): " + std::string(pattern);
             }
-            compiled.digits_.push_back(digit);
-            compiled.letters_.push_back(lower);
+            place(digit, lower);
         } else {
             return "Not a number pattern (letters, digits, * or ? for any digit, ^ at the "
                    "start, $ at the end): " +

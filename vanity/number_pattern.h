@@ -23,11 +23,16 @@ class NumberPattern {
 
     // Where the pattern first stands in digits (0-9 only), or nullopt.
     std::optional<std::size_t> Find(std::string_view digits) const;
+    // Whether the pattern's places hold letters only.
+    bool LettersOnly() const { return letters_.find('\0') == std::string::npos; }
 
     // How many digits it matches.
     std::size_t size() const { return digits_.size(); }
     // What stands at each place: its letter ('\0' for a digit or a wildcard).
     char LetterAt(std::size_t index) const { return letters_[index]; }
+    // Whether the pattern had a dash or a space right before the place at
+    // index: where CALL-ME shows two words.
+    bool BreakBefore(std::size_t index) const { return breaks_[index] != 0; }
 
     // Digits and * for any digit, with its anchors: ^888***8378.
     std::string Text() const;
@@ -35,6 +40,7 @@ class NumberPattern {
   private:
     std::string digits_;   // '0'-'9', or '*' for any digit
     std::string letters_;  // the pattern's letter at each place, lower case, or '\0'
+    std::string breaks_;   // 1 where a dash or space stood before the place, else 0
     bool atStart_ = false;
     bool atEnd_ = false;
 };

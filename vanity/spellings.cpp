@@ -6,6 +6,7 @@
 
 #include "number_check.h"
 #include "ranked_paths.h"
+#include "spelling_parts.h"
 #include "spelling_value.h"
 
 namespace tallamor {
@@ -46,19 +47,20 @@ void AddWordsFrom(const Dictionary& dictionary, std::string_view digits, std::si
     }
 }
 
-// Whether only dashes stand between two words of a number text.
+}  // namespace
+
+void AddSpellingWords(const Dictionary& dictionary, std::string_view digits, std::size_t fixed,
+                      std::size_t minLength, std::vector<CellWord>& words) {
+    for (std::size_t first = fixed; first < digits.size(); ++first)
+        AddWordsFrom(dictionary, digits, first, ShortestWord(minLength), words);
+}
+
 bool Adjacent(std::string_view numberText, const PlacedWord& left, const PlacedWord& right) {
     const std::size_t end = left.start + left.length;
     return right.start >= end && numberText.substr(end, right.start - end).find_first_not_of('-') ==
                                      std::string_view::npos;
 }
 
-// What the words next to each other add: the value of the pairs people say
-// together; nullopt when their letters show an excluded word across a join
-// (SHI-TAKE), or when a one-letter word does not begin a common phrase
-// (kOneLetterPhraseCount) and only one-letter words in pairs count: alone, a single
-// letter is no word to a reader. A pair that ends in one (UP A) adds nothing:
-// it is no phrase of its own.
 std::optional<std::int64_t> JoinedWordsValue(const Dictionary& dictionary,
                                              std::string_view numberText,
                                              const std::vector<PlacedWord>& words,
@@ -86,8 +88,6 @@ std::optional<std::int64_t> JoinedWordsValue(const Dictionary& dictionary,
     return value;
 }
 
-}  // namespace
-
 bool IsNorthAmerican(std::string_view digits) {
     return digits.size() == 10 || (digits.size() == 11 && digits.front() == '1');
 }
@@ -111,9 +111,7 @@ std::vector<Spelling> FindSpellings(const Dictionary& dictionary, std::string_vi
     // The country code 1 and the area code stay digits.
     const std::size_t fixed = !options.whole && IsNorthAmerican(digits) ? digits.size() - 7 : 0;
     std::vector<CellWord> words;
-    for (std::size_t first = fixed; first < digits.size(); ++first) {
-        AddWordsFrom(dictionary, digits, first, ShortestWord(options.minLength), words);
-    }
+    AddSpellingWords(dictionary, digits, fixed, options.minLength, words);
 
     // The search ranks word by word; the pairs of words next to each other
     // then rerank a pool a little larger than asked for, and keep out what

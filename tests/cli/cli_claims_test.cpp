@@ -75,7 +75,10 @@ class ReadmeExampleTest : public testing::TestWithParam<Example> {};
 
 TEST_P(ReadmeExampleTest, GivesWhatTheReadmeShows) {
     const Example& example = GetParam();
-    if (example.command.find(" vanity ") != std::string::npos && !HaveScowl()) {
+    const bool spells = example.command.find(" vanity ") != std::string::npos ||
+                        example.command.find(" rank") != std::string::npos ||
+                        example.command.find(" find ") != std::string::npos;
+    if (spells && !HaveScowl()) {
         GTEST_SKIP() << "the scowl package is not installed";
     }
     TempFolder folder;  // for the files an example saves

@@ -92,7 +92,7 @@ while IFS='|' read -r typed expected; do
   got=$(complete_words "${words[@]}")
   [ "$got" = "$expected" ] || fail "completion of '$typed': '$got', expected '$expected'"
 done <<'CASES'
-tallamor-cli |words number vanity
+tallamor-cli |words number vanity rank find
 tallamor-cli v|vanity
 tallamor-cli --|--help --version
 tallamor-cli words --c|--count
@@ -107,8 +107,13 @@ tallamor-cli vanity --word |
 tallamor-cli words --keypad |classic modern
 tallamor-cli vanity --keypad=m|modern
 tallamor-cli vanity --limit |
+tallamor-cli rank --o|--order
+tallamor-cli rank --order |score input
+tallamor-cli rank --keypad |classic modern
+tallamor-cli find --keypad |classic modern both
+tallamor-cli find --top |
 CASES
-passed "bash completion of commands, options, keypads and word kinds"
+passed "bash completion of commands, options, keypads, orders and word kinds"
 
 start_private_x
 start_app

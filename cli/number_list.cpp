@@ -1,0 +1,494 @@
+#include "number_list.h"
+
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <cstring>
+#include <deque>
+#include <exception>
+#include <iostream>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "best_keeper.h"
+#include "line_reader.h"
+#include "number_check.h"
+#include "number_formats.h"
+#include "number_lines.h"
+#include "rejected_lines.h"
+#include "spelling_limit.h"
+#include "spellings.h"
+#include "standard_output.h"
+
+using namespace tallamor;
+
+namespace {
+
+// Lines a batch holds at most; batches in flight at most, a worker.
+constexpr std::size_t kBatchLines = 1024;
+constexpr std::size_t kBatchesPerWorker = 4;
+// Output is written in blocks of about this size.
+constexpr std::size_t kOutputBlock = 64 * 1024;
+
+struct Batch {
+    std::size_t seq = 0;
+    std::vector<std::size_t> lineNumbers;
+    std::vector<std::string> lines;
+    std::vector<bool> tooLong;
+};
+
+// What became of a line: printed (text is the line to print), passed over
+// (no match, or too low a score), rejected (text says why) or blank.
+struct Outcome {
+    enum Kind : std::uint8_t { Listed, Passed, Rejected, Blank } kind = Rejected;
+    std::size_t line = 0;
+    int score = 0;
+    std::int64_t value = 0;
+    std::string text;
+    std::string shown;  // a rejected line as it was
+};
+
+// The order of the printed list: score, then value, then input order.
+struct Ranks {
+    bool operator()(const Outcome& a, const Outcome& b) const {
+        if (a.score != b.score) return a.score > b.score;
+        if (a.value != b.value) return a.value > b.value;
+        return a.line < b.line;
+    }
+};
+
+// JSON strings of outside text: quotes, backslashes and control characters
+// escaped; other bytes as they are.
+void AppendJsonString(std::string& out, std::string_view text) {
+    out += '"';
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (u < 0x20 || u == 0x7f || u >= 0x80) {
+            constexpr char kHex[] = "0123456789abcdef";
+            out += "\\u00";
+            out += kHex[u >> 4];
+            out += kHex[u & 15];
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
+}
+
+std::string Digits(std::string_view numberText) {
+    std::string digits;
+    for (const char c : numberText) {
+        if (c != '-') digits.push_back(c);
+    }
+    return digits;
+}
+
+// The first clause of a message: "Not a telephone number".
+std::string_view Why(std::string_view message) {
+    return message.substr(0, message.find(": "));
+}
+
+bool Blank(std::string_view text) {
+    return text.find_first_not_of(" \t\r") == std::string_view::npos;
+}
+
+class ListRun {
+  public:
+    ListRun(const ListOptions& options,
+            const std::function<std::unique_ptr<NumberSpeller>()>& makeSpeller,
+            const ListWords& words)
+        : options_(options), words_(words), threshold_(options.minScore) {
+        const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+        const unsigned jobs = options.jobs != 0 ? options.jobs : cores;
+        for (unsigned j = 0; j < jobs; ++j) spellers_.push_back(makeSpeller());
+        maxInFlight_ = jobs * kBatchesPerWorker;
+        for (auto& speller : spellers_) {
+            workers_.emplace_back([this, &speller] { Work(*speller); });
+        }
+    }
+    ListRun(const ListRun&) = delete;
+    ListRun& operator=(const ListRun&) = delete;
+    ~ListRun() {
+        stopped_ = true;  // a run that ends early leaves the workers nothing to do
+        Finish();
+    }
+
+    void Run(int fd, const std::string& name);
+
+  private:
+    void Work(NumberSpeller& speller);
+    Outcome Spell(NumberSpeller& speller, std::size_t line, std::string_view text, bool tooLong);
+    bool PassOver(std::string_view line);
+    void Submit(Batch batch);
+    // Takes the finished batches in order: all of them when wait is set,
+    // else those ready, and at least one while more than `keep` are in flight.
+    void Collect(std::size_t keep);
+    void Take(Outcome& outcome);
+    void Write(std::string_view text);
+    void Finish();
+    std::string PrintEnd();
+
+    const ListOptions& options_;
+    ListWords words_;
+    std::vector<std::unique_ptr<NumberSpeller>> spellers_;
+    std::vector<std::thread> workers_;
+    std::size_t maxInFlight_ = 1;
+    std::exception_ptr failure_;  // what stopped a worker
+
+    std::mutex mutex_;
+    std::condition_variable workReady_;
+    std::condition_variable doneReady_;
+    std::deque<Batch> work_;
+    std::map<std::size_t, std::vector<Outcome>> done_;
+    bool closing_ = false;
+    std::atomic<bool> stopped_ = false;  // the reader went away
+    std::atomic<int> threshold_;         // the lowest score still wanted
+
+    std::size_t submitted_ = 0;  // batches
+    std::size_t collected_ = 0;
+    std::size_t linesRead_ = 0;
+    std::size_t headers_ = 0;
+    std::size_t blank_ = 0;
+    std::size_t handled_ = 0;
+    std::size_t listed_ = 0;
+    RejectedLines rejected_;
+    std::string output_;
+    std::string digits_;  // of the line PassOver looks at
+    BestKeeper<Outcome, Ranks> best_{options_.top.value_or(0), Ranks{}};
+    std::vector<Outcome> all_;
+};
+
+void ListRun::Work(NumberSpeller& speller) {
+    for (;;) {
+        Batch batch;
+        {
+            std::unique_lock lock(mutex_);
+            workReady_.wait(lock, [&] { return !work_.empty() || closing_; });
+            if (work_.empty()) return;
+            batch = std::move(work_.front());
+            work_.pop_front();
+        }
+        std::vector<Outcome> outcomes;
+        std::exception_ptr failure;
+        try {
+            if (!stopped_) {
+                outcomes.reserve(batch.lines.size());
+                for (std::size_t i = 0; i < batch.lines.size(); ++i) {
+                    outcomes.push_back(
+                        Spell(speller, batch.lineNumbers[i], batch.lines[i], batch.tooLong[i]));
+                }
+            }
+        } catch (...) {
+            // Out of memory, or a fault of the program: the run stops and says so.
+            failure = std::current_exception();
+            outcomes.clear();
+            stopped_ = true;
+        }
+        {
+            std::lock_guard lock(mutex_);
+            if (failure && !failure_) failure_ = failure;
+            done_.emplace(batch.seq, std::move(outcomes));
+        }
+        doneReady_.notify_all();
+    }
+}
+
+Outcome ListRun::Spell(NumberSpeller& speller, std::size_t line, std::string_view text,
+                       bool tooLong) {
+    Outcome outcome;
+    outcome.line = line;
+    const auto reject = [&](std::string_view why) {
+        outcome.text = std::string(why);
+        outcome.shown = std::string(text);
+        return outcome;
+    };
+    if (tooLong) return reject("Too long for a number");
+    if (Blank(text)) {
+        outcome.kind = Outcome::Blank;
+        return outcome;
+    }
+    const std::string field = NumberField(text, options_.column);
+    if (Blank(field)) return reject("No number in column " + std::to_string(options_.column));
+    const auto read = ReadWrittenNumber(field);
+    if (const auto* error = std::get_if<NumberFormatError>(&read))
+        return reject(Why(error->message));
+    const std::string& number = std::get<std::string>(read);
+    if (const std::optional<std::string> refusal = SpellingsRefusal(number)) {
+        return reject(Why(*refusal));
+    }
+
+    const std::optional<ListedNumber> listed = speller.Spell(number, threshold_.load());
+    if (!listed) {
+        outcome.kind = Outcome::Passed;
+        return outcome;
+    }
+    outcome.kind = Outcome::Listed;
+    outcome.score = listed->score;
+    outcome.value = listed->value;
+    const std::string digits = Digits(number);
+    if (options_.json) {
+        std::string& out = outcome.text;
+        out = "{\"line\": " + std::to_string(line) + ", \"number\": ";
+        const std::size_t first = field.find_first_not_of(" \t");
+        AppendJsonString(out, field.substr(first, field.find_last_not_of(" \t") + 1 - first));
+        out += ", \"dial\": \"" + digits + "\", \"spelling\": ";
+        AppendJsonString(out, listed->spelling);
+        out += ", \"score\": " + std::to_string(listed->score) + ", \"words\": [";
+        for (std::size_t w = 0; w < listed->words.size(); ++w) {
+            if (w > 0) out += ", ";
+            AppendJsonString(out, listed->words[w]);
+        }
+        out += "]}\n";
+    } else {
+        outcome.text =
+            std::to_string(listed->score) + '\t' + listed->spelling + '\t' + digits + '\n';
+    }
+    return outcome;
+}
+
+// Most lines of a long list are digits alone, and most do not hold what find
+// looks for: those are told apart here, at the speed of reading.
+bool ListRun::PassOver(std::string_view line) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.empty() || line.size() > kMaxSpellingDigits) return false;
+    std::size_t digits = 0;
+    bool dashes = false;
+    for (const char c : line) {
+        if (c >= '0' && c <= '9') {
+            ++digits;
+        } else if (c == '-') {
+            dashes = true;
+        } else {
+            return false;  // the workers read it as people write numbers
+        }
+    }
+    if (digits == 0) return false;
+    if (!dashes) return words_.passOver(line);
+    digits_.resize(digits);
+    std::size_t d = 0;
+    for (const char c : line) {
+        if (c != '-') digits_[d++] = c;
+    }
+    return words_.passOver(digits_);
+}
+
+void ListRun::Submit(Batch batch) {
+    Collect(maxInFlight_ - 1);
+    batch.seq = submitted_++;
+    {
+        std::lock_guard lock(mutex_);
+        work_.push_back(std::move(batch));
+    }
+    workReady_.notify_one();
+}
+
+void ListRun::Collect(std::size_t keep) {
+    for (;;) {
+        std::vector<Outcome> outcomes;
+        {
+            std::unique_lock lock(mutex_);
+            const bool mustWait = submitted_ - collected_ > keep;
+            if (mustWait) {
+                doneReady_.wait(lock, [&] { return done_.contains(collected_); });
+            } else if (!done_.contains(collected_)) {
+                return;
+            }
+            auto node = done_.extract(collected_);
+            outcomes = std::move(node.mapped());
+        }
+        ++collected_;
+        for (Outcome& outcome : outcomes) Take(outcome);
+    }
+}
+
+void ListRun::Take(Outcome& outcome) {
+    switch (outcome.kind) {
+        case Outcome::Blank:
+            ++blank_;
+            return;
+        case Outcome::Rejected: {
+            const std::string report = rejected_.Note(outcome.line, outcome.shown, outcome.text);
+            if (!report.empty()) std::cerr << report << '\n';
+            return;
+        }
+        case Outcome::Passed:
+            ++handled_;
+            return;
+        case Outcome::Listed:
+            break;
+    }
+    ++handled_;
+    ++listed_;
+    if (!options_.top) {
+        if (options_.inputOrder) {
+            Write(outcome.text);
+        } else {
+            all_.push_back(std::move(outcome));
+        }
+        return;
+    }
+    best_.Offer(std::move(outcome));
+    // Workers pass over what can no longer make the best N.
+    if (best_.Full()) threshold_ = std::max(options_.minScore, best_.Worst().score);
+}
+
+void ListRun::Write(std::string_view text) {
+    output_ += text;
+    if (output_.size() >= kOutputBlock && !stopped_) {
+        if (!WriteOrEnd(output_)) stopped_ = true;
+        output_.clear();
+    }
+}
+
+void ListRun::Finish() {
+    {
+        std::lock_guard lock(mutex_);
+        closing_ = true;
+    }
+    workReady_.notify_all();
+    for (std::thread& worker : workers_) {
+        if (worker.joinable()) worker.join();
+    }
+}
+
+void ListRun::Run(int fd, const std::string& name) {
+    LineReader reader(fd);
+    Batch batch;
+    int readError = 0;
+    for (;;) {
+        if (stopped_) break;
+        const LineReader::Status status = reader.Next();
+        if (status == LineReader::Status::Error) {
+            readError = reader.error();
+            break;
+        }
+        if (status == LineReader::Status::End) break;
+        ++linesRead_;
+        std::string_view line = reader.line();
+        if (reader.number() == 1) {
+            if (line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);  // a UTF-8 mark
+            // A header names the columns: it holds no digit where the number goes.
+            const bool header =
+                options_.column > 0 && !reader.tooLong() &&
+                NumberField(line, options_.column).find_first_of("0123456789") == std::string::npos;
+            if (header) {
+                ++headers_;
+                continue;
+            }
+        }
+        if (words_.passOver && options_.column == 0 && !reader.tooLong() && PassOver(line)) {
+            ++handled_;
+            continue;
+        }
+        batch.lineNumbers.push_back(reader.number());
+        batch.lines.emplace_back(line);
+        batch.tooLong.push_back(reader.tooLong());
+        if (batch.lines.size() == kBatchLines) Submit(std::exchange(batch, {}));
+    }
+    if (!batch.lines.empty()) Submit(std::move(batch));
+    Collect(0);
+    Finish();
+    if (failure_) std::rethrow_exception(failure_);
+    const std::string summary = PrintEnd();
+    if (readError != 0) {
+        throw CliError("Cannot read " + name + ": " + std::strerror(readError),
+                       ExitStatus::InputUnreadable);
+    }
+    if (handled_ == 0 && !stopped_) throw CliError(summary, ExitStatus::BadInput);
+}
+
+// The list (unless streamed), then the reports on standard error but the
+// summary when no number was handled, which it returns for the error.
+std::string ListRun::PrintEnd() {
+    if (options_.top || !options_.inputOrder) {
+        std::vector<Outcome> list = options_.top ? best_.Take() : std::move(all_);
+        if (options_.top && options_.inputOrder) {
+            std::sort(list.begin(), list.end(),
+                      [](const Outcome& a, const Outcome& b) { return a.line < b.line; });
+        } else if (!options_.top) {
+            std::sort(list.begin(), list.end(), Ranks{});
+        }
+        for (const Outcome& outcome : list) Write(outcome.text);
+    }
+    if (!stopped_ && !output_.empty() && !WriteOrEnd(output_)) stopped_ = true;
+    output_.clear();
+    if (stopped_) return {};
+
+    if (const std::string more = rejected_.More(); !more.empty()) std::cerr << more << '\n';
+    if (rejected_.count() > 0 || handled_ == 0) {
+        std::string summary = "Read " + std::to_string(linesRead_) + " line" +
+                              (linesRead_ == 1 ? "" : "s") + ": " + std::to_string(handled_) +
+                              " number" + (handled_ == 1 ? "" : "s") + " " + words_.handled;
+        if (words_.countListed) summary += ", " + std::to_string(listed_) + " matched";
+        summary += ", " + std::to_string(rejected_.count()) + " rejected";
+        if (headers_ > 0) summary += ", a header skipped";
+        if (blank_ > 0) summary += ", " + std::to_string(blank_) + " blank";
+        if (handled_ > 0) std::cerr << summary << '\n';
+        return summary;
+    }
+    return {};
+}
+
+}  // namespace
+
+void AddListOptions(CLI::App& command, ListOptions& o, const std::string& fileHelp) {
+    command.add_option("FILE", o.file, fileHelp)->type_name("FILE|-");
+    command
+        .add_option("--column", o.column,
+                    "Take the number from field N of a CSV or TSV file (a header line is skipped)")
+        ->check(CLI::Range(std::size_t{1}, std::size_t{1000}))
+        ->type_name("N");
+    command.add_option("--top", o.top, "Keep only the best N (in memory for N)")
+        ->check(CLI::Range(std::size_t{1}, std::size_t{1} << 32))
+        ->type_name("N");
+    command.add_option("--min-score", o.minScore, "Leave out spellings that score under S (0-100)")
+        ->check(CLI::Range(0, 100))
+        ->type_name("S")
+        ->capture_default_str();
+    command.add_flag("--json", o.json, "Print one JSON object a line (JSON Lines)");
+    command
+        .add_option_function<std::string>(
+            "--order",
+            [&o](const std::string& order) {
+                if (order != "score" && order != "input") {
+                    throw CLI::ValidationError("--order", "use score or input, not " + order);
+                }
+                o.inputOrder = order == "input";
+            },
+            "score (best first, the default) or input (as the lines come, streamed)")
+        ->option_text("score|input");
+    command.add_option("--jobs", o.jobs, "Worker threads (default: one a processor)")
+        ->check(CLI::Range(1u, 256u))
+        ->type_name("N");
+}
+
+void RunNumberList(const ListOptions& options,
+                   const std::function<std::unique_ptr<NumberSpeller>()>& makeSpeller,
+                   const ListWords& words) {
+    const std::string name = options.file.value_or("-");
+    int fd = STDIN_FILENO;
+    if (name != "-") {
+        fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            throw CliError("Cannot read " + name + ": " + std::strerror(errno),
+                           ExitStatus::InputUnreadable);
+        }
+    }
+    struct Closer {
+        int fd;
+        ~Closer() {
+            if (fd != STDIN_FILENO) ::close(fd);
+        }
+    } closer{fd};
+    ListRun run(options, makeSpeller, words);
+    run.Run(fd, name == "-" ? "standard input" : name);
+}

@@ -1,0 +1,74 @@
+#pragma once
+// What rank and find share: a list of numbers read from a file or standard
+// input (one a line, or one column of a CSV or TSV file whose header line is
+// skipped), each number spelled on worker threads, and the results printed
+// best first (or the best N, in memory for N) or streamed in input order,
+// as lines or JSON Lines. Lines that are not numbers are reported on
+// standard error with their line numbers, and the run goes on.
+//
+// The reading thread hands out batches of lines; the workers turn them into
+// printed lines; the reading thread takes the results back in batch order,
+// so output and reports come in the order of the input whatever the threads
+// do, and only a few batches are ever in flight.
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli_error.h"
+
+namespace CLI {
+class App;
+}
+
+struct ListOptions {
+    std::optional<std::string> file;  // standard input without one, or for -
+    std::size_t column = 0;           // 0: the whole line
+    std::optional<std::size_t> top;
+    int minScore = 0;
+    bool json = false;
+    bool inputOrder = false;  // --order input
+    unsigned jobs = 0;        // 0: one a processor
+};
+
+// --column, --top, --min-score, --json, --order, --jobs and FILE; fileHelp
+// says what FILE is for the command.
+void AddListOptions(CLI::App& command, ListOptions& options, const std::string& fileHelp);
+
+// One number's result.
+struct ListedNumber {
+    std::string spelling;
+    std::vector<std::string> words;
+    std::int64_t value = 0;
+    int score = 0;
+};
+
+// Spells numbers for one worker thread. Spell gets the number text as
+// vanity spellings read it (digits and dashes) and the lowest score still
+// wanted; it returns nothing for a number that does not match or scores
+// lower.
+class NumberSpeller {
+  public:
+    virtual ~NumberSpeller() = default;
+    virtual std::optional<ListedNumber> Spell(std::string_view numberText, int minScore) = 0;
+};
+
+struct ListWords {
+    const char* handled;  // "ranked", "searched"
+    bool countListed;     // the summary says how many matched
+    // A quick test on the digits of a line of digits and dashes alone, run
+    // on the reading thread: true when that number cannot be listed (it does
+    // not hold the pattern), which spares it the workers. Must be safe to
+    // call while the workers run.
+    std::function<bool(std::string_view digits)> passOver;
+};
+
+// Runs the list; makeSpeller is called once a worker. Throws CliError on a
+// read error (after printing what was found) and when no line held a number.
+void RunNumberList(const ListOptions& options,
+                   const std::function<std::unique_ptr<NumberSpeller>()>& makeSpeller,
+                   const ListWords& words);

@@ -1,0 +1,95 @@
+#include "best_spelling.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "temp_folder.h"
+#include "vanity_fixture.h"
+
+namespace tallamor {
+namespace {
+
+using testing_support::FixturePath;
+using testing_support::TempFolder;
+using testing_support::WriteFile;
+
+// The fixture lists with pairs people say and an excluded word, so that the
+// pool's reranking and its exclusions both come into play.
+Dictionary PairedFixture(TempFolder& folder) {
+    WriteFile(folder / "pairs.txt",
+              "ball of 8000000\ncall me 100000000000\ncash now 30000000\nnew car 5000000\n"
+              "new cars 900000000\nof me 20000000\n");
+    WriteFile(folder / "excluded.txt", "cars\nlowcash\n");
+    WordAdditions additions;
+    additions.own = "caller\n";
+    additions.pairsFile = folder / "pairs.txt";
+    additions.excludedFile = folder / "excluded.txt";
+    DictionaryLoad load =
+        LoadScowlDictionary(FixturePath("scowl"), 60, FixturePath("scowl-counts.txt"),
+                            Keypad::Classic, {}, WordKinds::All(), additions);
+    if (!load.dictionary) throw std::runtime_error(load.error);
+    return std::move(*load.dictionary);
+}
+
+// Numbers made of the fixture's words and random digits, with and without
+// dashes and area codes: most hold a word or two, many several side by side.
+std::vector<std::string> Numbers(const Dictionary& dictionary, std::size_t count) {
+    const char* words[] = {"call",    "me",   "of",  "ball", "cash", "now", "new",   "cars",
+                           "flowers", "flow", "low", "car",  "a",    "and", "caller"};
+    std::mt19937 random(17);
+    std::vector<std::string> numbers;
+    for (std::size_t n = 0; n < count; ++n) {
+        std::string number = n % 3 == 0 ? "1-800-" : n % 3 == 1 ? "" : "227-";
+        while (number.size() < 14) {
+            const auto pick = random() % 20;
+            if (pick < std::size(words)) {
+                for (const char c : std::string_view(words[pick]))
+                    number.push_back(dictionary.keys().DigitOf(c));
+            } else {
+                number.push_back(static_cast<char>('0' + random() % 10));
+            }
+            if (random() % 4 == 0) number.push_back('-');
+        }
+        if (number.back() == '-') number.pop_back();
+        numbers.push_back(number);
+    }
+    return numbers;
+}
+
+TEST(BestSpellings, GiveTheFirstOfFindSpellingsAndPassOverOnlyWhatScoresLower) {
+    TempFolder folder;
+    const Dictionary dictionary = PairedFixture(folder);
+    for (const SpellingOptions& options :
+         {SpellingOptions{}, SpellingOptions{1, 2, true}, SpellingOptions{1, 1, false}}) {
+        BestSpellings best(dictionary, options);
+        for (const std::string& number : Numbers(dictionary, 400)) {
+            SCOPED_TRACE(number);
+            const std::vector<Spelling> all = FindSpellings(dictionary, number, options);
+            ASSERT_FALSE(all.empty());
+            const std::optional<Spelling> first = best.Best(number);
+            ASSERT_TRUE(first.has_value());
+            EXPECT_EQ(first->text, all[0].text);
+            EXPECT_EQ(first->value, all[0].value);
+            EXPECT_EQ(first->score, all[0].score);
+            EXPECT_EQ(first->words.size(), all[0].words.size());
+            for (const int minScore : {1, all[0].score, all[0].score + 1, 60}) {
+                EXPECT_EQ(best.Best(number, minScore).has_value(), all[0].score >= minScore)
+                    << "minScore " << minScore;
+            }
+        }
+    }
+}
+
+TEST(BestSpellings, RefuseWhatFindSpellingsRefuses) {
+    const Dictionary dictionary = testing_support::FixtureDictionary();
+    BestSpellings best(dictionary, {});
+    for (const std::string& number : {std::string(), std::string("--"), std::string("12a"),
+                                      std::string(kMaxSpellingDigits + 1, '2')}) {
+        EXPECT_THROW(best.Best(number), std::invalid_argument) << number;
+    }
+}
+
+}  // namespace
+}  // namespace tallamor

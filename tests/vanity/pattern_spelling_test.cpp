@@ -1,0 +1,74 @@
+#include "pattern_spelling.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "vanity_fixture.h"
+
+namespace tallamor {
+namespace {
+
+using testing_support::FixtureDictionary;
+
+NumberPattern Compiled(std::string_view pattern, Keypad keypad) {
+    return std::get<NumberPattern>(NumberPattern::Compile(pattern, keypad));
+}
+
+TEST(PatternSpelling, ShowsThePatternInPlaceAndSpellsTheRest) {
+    const struct {
+        std::string pattern;
+        std::string number;
+        std::string text;  // empty: no match
+        Keypad keypad = Keypad::Classic;
+        bool inSpellable = false;
+    } cases[] = {
+        {"flowers", "1-800-356-9377", "1-800-FLOWERS"},
+        {"flow", "1-800-356-9377", "1-800-FLOW-ERS"},
+        {"^1800", "1-800-356-9377", "1-800-FLOWERS"},
+        {"9377$", "1-800-356-9377", "1-800-356-9377"},
+        {"call me", "2255-63", "CALL-ME"},
+        {"callme", "2255-63", "CALLME"},
+        {"call 0 me", "2255063", "CALL-0-ME"},
+        {"ball", "2255-63", "BALL-ME"},
+        {"22**", "2255-63", "2255-ME"},
+        {"00", "22550063", "CALL-00-ME"},
+        {"low", "3569", "3-LOW"},
+        {"car", "227-356-9377", "CAR-FLOWERS"},
+        {"car", "227-356-9377", "", Keypad::Classic, true},
+        {"new", "227-639-2277", "227-NEW-CARS", Keypad::Classic, true},
+        {"quiz", "7849-966", "QUIZ-WON", Keypad::Modern},
+        {"zoo", "7849-966", "QUIZ-ZOO", Keypad::Modern},
+        {"^zoo", "7849-966", "", Keypad::Modern},
+        {"flowers", "1-800-356-9378", ""},
+    };
+    const Dictionary classic = FixtureDictionary();
+    const Dictionary modern = FixtureDictionary(kDefaultLevel, Keypad::Modern);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pattern + " in " + c.number);
+        const Dictionary& dictionary = c.keypad == Keypad::Modern ? modern : classic;
+        PatternSpeller speller(dictionary, {});
+        const auto spelling = speller.Spell(c.number, Compiled(c.pattern, c.keypad), c.inSpellable);
+        EXPECT_EQ(spelling ? spelling->text : "", c.text);
+    }
+}
+
+// Where the best spelling shows the pattern, it is that spelling, valued and
+// scored alike.
+TEST(PatternSpelling, IsTheBestSpellingWhenThatShowsThePattern) {
+    const Dictionary dictionary = FixtureDictionary();
+    PatternSpeller speller(dictionary, {});
+    for (const auto& [pattern, number] :
+         {std::pair{"flowers", "1-800-356-9377"}, {"cash", "227-4669"}, {"new", "639-2277"}}) {
+        SCOPED_TRACE(number);
+        const Spelling best = FindSpellings(dictionary, number, {}).front();
+        const auto spelling = speller.Spell(number, Compiled(pattern, Keypad::Classic), false);
+        ASSERT_TRUE(spelling.has_value());
+        EXPECT_EQ(spelling->text, best.text);
+        EXPECT_EQ(spelling->value, best.value);
+        EXPECT_EQ(spelling->score, best.score);
+    }
+}
+
+}  // namespace
+}  // namespace tallamor

@@ -1,0 +1,114 @@
+#include "best_spelling.h"
+
+#include <algorithm>
+#include <limits>
+#include <stdexcept>
+
+#include "number_check.h"
+#include "spelling_parts.h"
+#include "spelling_value.h"
+
+namespace tallamor {
+
+namespace {
+
+// The pool FindSpellings reranks for a limit of 1.
+constexpr std::size_t kPool = 2 * 1 + 30;
+
+std::int64_t AdjacentPairs(std::string_view numberText, const std::vector<PlacedWord>& words) {
+    std::int64_t pairs = 0;
+    for (std::size_t w = 1; w < words.size(); ++w) {
+        if (Adjacent(numberText, words[w - 1], words[w])) ++pairs;
+    }
+    return pairs;
+}
+
+bool Before(const Spelling& a, const Spelling& b) {
+    if (a.value != b.value) return a.value > b.value;
+    return a.text < b.text;
+}
+
+}  // namespace
+
+BestSpellings::BestSpellings(const Dictionary& dictionary, const SpellingOptions& options)
+    : dictionary_(dictionary), options_(options) {
+    options_.limit = 1;
+}
+
+// Dynamic programming from the last cell back over the words of cells_ and
+// words_, valued as the ranked search values paths (spelling_value.h), with
+// every two words side by side worth the most a pair can add: fromCell_[c]
+// is the most a completion from cell c is worth after a run or at the start,
+// fromWord_[c] the most one that begins with a word at cell c.
+std::int64_t BestSpellings::MostValue(std::size_t fixed) const {
+    const std::size_t n = cells_.size();
+    const std::int64_t mostPairValue = PairValue(std::numeric_limits<std::uint64_t>::max());
+    constexpr std::int64_t kNoWord = std::numeric_limits<std::int64_t>::min() / 4;
+    fromCell_.assign(n + 1, 0);
+    fromWord_.assign(n + 1, kNoWord);
+    std::size_t w = words_.size();
+    for (std::size_t c = n; c-- > fixed;) {
+        while (w > 0 && words_[w - 1].first == c) {
+            const CellWord& word = words_[--w];
+            const std::size_t end = word.first + word.length;
+            // A run after a word costs; a word after it makes a pair.
+            const std::int64_t after = end == n ? 0
+                                                : std::max(fromCell_[end + 1] - kPiecePenalty,
+                                                           fromWord_[end] + mostPairValue);
+            fromWord_[c] =
+                std::max(fromWord_[c],
+                         WordValue(dictionary_.Weight(word.word), word.length, word.extra) + after);
+        }
+        fromCell_[c] = std::max(fromCell_[c + 1], fromWord_[c]);  // a run is free after a run
+    }
+    return fromCell_[fixed];
+}
+
+std::optional<Spelling> BestSpellings::Best(std::string_view numberText, int minScore) {
+    if (CheckNumberText(numberText) != NumberTextVerdict::Ok) {
+        throw std::invalid_argument("BestSpellings: not a number text");
+    }
+    cells_.clear();
+    std::string digits;
+    for (std::size_t i = 0; i < numberText.size(); ++i) {
+        if (numberText[i] == '-') continue;
+        cells_.push_back({i, numberText[i]});
+        digits.push_back(numberText[i]);
+    }
+    if (digits.size() > kMaxSpellingDigits) {
+        throw std::invalid_argument("BestSpellings: too many digits");
+    }
+    const std::size_t fixed = !options_.whole && IsNorthAmerican(digits) ? digits.size() - 7 : 0;
+    words_.clear();
+    AddSpellingWords(dictionary_, digits, fixed, options_.minLength, words_);
+    const std::size_t coverable = digits.size() - fixed;
+    if (minScore > 0 && SpellingScore(MostValue(fixed), coverable) < minScore) return std::nullopt;
+
+    // Pairs add at most this to a path for each two words side by side.
+    const std::int64_t mostPairValue = PairValue(std::numeric_limits<std::uint64_t>::max());
+    std::optional<Spelling> best;
+    for (RankedPath& path :
+         BestPaths(dictionary_, numberText, cells_, words_, kPool, RankBy::Memorable)) {
+        // A path that cannot reach the best so far even with every pair.
+        const std::int64_t reach =
+            path.value + AdjacentPairs(numberText, path.words) * mostPairValue;
+        if (best && reach < best->value) continue;
+        const std::optional<std::int64_t> joined =
+            JoinedWordsValue(dictionary_, numberText, path.words, options_.minLength == 2);
+        if (!joined) continue;
+        Spelling spelling;
+        spelling.value = path.value + *joined;
+        spelling.text = std::move(path.text);
+        if (best && !Before(spelling, *best)) continue;
+        spelling.letters = path.letters;
+        spelling.extra = path.extra;
+        spelling.pieces = path.pieces;
+        spelling.score = SpellingScore(spelling.value, coverable);
+        spelling.words = std::move(path.words);
+        best = std::move(spelling);
+    }
+    if (best && best->score < minScore) return std::nullopt;
+    return best;
+}
+
+}  // namespace tallamor

@@ -1,0 +1,48 @@
+#pragma once
+// The one best spelling of each of many numbers, as FindSpellings with a
+// limit of 1 gives it, for ranking long lists of numbers.
+//
+// FindSpellings ranks a pool of paths by their words, then adds what pairs
+// of words said together are worth, keeps out excluded words across joins and
+// builds every spelling. For the first place only the paths that can still
+// win need the pairs looked up, and only the winner is built. When only
+// spellings from some score on are wanted (the best N of a long list), the
+// most any path can be worth, with every two words side by side counted as
+// the commonest pair, turns most numbers away without the pool.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dictionary.h"
+#include "ranked_paths.h"
+#include "spellings.h"
+
+namespace tallamor {
+
+// One a thread: it keeps its scratch space. The dictionary must outlive it.
+class BestSpellings {
+  public:
+    BestSpellings(const Dictionary& dictionary, const SpellingOptions& options);
+
+    // The first of FindSpellings(dictionary, numberText, options) with
+    // options.limit = 1, or nullopt when that has none or its score is below
+    // minScore. Throws std::invalid_argument as FindSpellings does.
+    std::optional<Spelling> Best(std::string_view numberText, int minScore = 0);
+
+  private:
+    // The most any path from cell fixed on can be worth, pairs included.
+    std::int64_t MostValue(std::size_t fixed) const;
+
+    const Dictionary& dictionary_;
+    SpellingOptions options_;
+    // Scratch space of one search, kept to spare allocations.
+    std::vector<CellWord> words_;
+    std::vector<Cell> cells_;
+    mutable std::vector<std::int64_t> fromCell_;
+    mutable std::vector<std::int64_t> fromWord_;
+};
+
+}  // namespace tallamor

@@ -1,0 +1,190 @@
+#include "pattern_spelling.h"
+
+#include <algorithm>
+
+#include "ascii_case.h"
+#include "spelling_value.h"
+
+namespace tallamor {
+
+// Cells [first, first + cells) shown as they are (letters empty) or as one
+// word (letters, with extra letters past the last cell).
+struct PatternSpeller::Piece {
+    std::size_t first;
+    std::size_t cells;
+    std::string letters;
+    std::optional<Dictionary::WordId> word;  // when the dictionary knows it
+};
+
+namespace {
+
+// The spellings of each part around the pattern weighed with it in place.
+constexpr std::size_t kPartSpellings = 8;
+
+SpellingOptions Parts(SpellingOptions options) {
+    options.whole = true;  // the parts around the pattern have no country or area code
+    options.limit = kPartSpellings;
+    return options;
+}
+
+}  // namespace
+
+PatternSpeller::PatternSpeller(const Dictionary& dictionary, const SpellingOptions& options)
+    : dictionary_(dictionary), options_(options), segments_(Parts(options)) {}
+
+// The best few spellings of the digits [first, last), each as pieces (one
+// candidate of no pieces when there are no digits). Before the pattern a 0
+// is spelled after them, so that no word runs past them.
+std::vector<std::vector<PatternSpeller::Piece>> PatternSpeller::Segment(
+    std::string_view numberText, const std::vector<std::size_t>& positions, std::size_t first,
+    std::size_t last, bool beforePattern) const {
+    if (first >= last) return {{}};
+    const std::size_t from = positions[first];
+    std::string text(numberText.substr(from, positions[last - 1] + 1 - from));
+    if (beforePattern) text += '0';
+    const auto cellAt = [&](std::size_t textPos) {
+        return static_cast<std::size_t>(
+            std::lower_bound(positions.begin(), positions.end(), from + textPos) -
+            positions.begin());
+    };
+    std::vector<std::vector<Piece>> candidates;
+    for (const Spelling& spelling : FindSpellings(dictionary_, text, segments_)) {
+        std::vector<Piece>& pieces = candidates.emplace_back();
+        std::size_t cell = first;
+        for (const PlacedWord& word : spelling.words) {
+            const std::size_t start = cellAt(word.start);
+            const std::size_t end = std::min(cellAt(word.start + word.length), last);
+            for (; cell < start; ++cell) pieces.push_back({cell, 1, {}, {}});
+            pieces.push_back(
+                {start, end - start, std::string(dictionary_.Word(word.word)), word.word});
+            cell = end;
+        }
+        for (; cell < last; ++cell) pieces.push_back({cell, 1, {}, {}});
+    }
+    if (candidates.empty()) {
+        std::vector<Piece>& digits = candidates.emplace_back();
+        for (std::size_t cell = first; cell < last; ++cell) digits.push_back({cell, 1, {}, {}});
+    }
+    return candidates;
+}
+
+std::optional<PatternSpelling> PatternSpeller::Spell(std::string_view numberText,
+                                                     const NumberPattern& pattern,
+                                                     bool inSpellable) {
+    std::vector<std::size_t> positions;  // of each digit in the text
+    std::string digits;
+    for (std::size_t i = 0; i < numberText.size(); ++i) {
+        if (numberText[i] == '-') continue;
+        positions.push_back(i);
+        digits.push_back(numberText[i]);
+    }
+    const std::size_t n = digits.size();
+    const std::size_t fixed = !options_.whole && IsNorthAmerican(digits) ? n - 7 : 0;
+    const std::size_t searchFrom = inSpellable ? fixed : 0;
+    const std::optional<std::size_t> found =
+        pattern.Find(std::string_view(digits).substr(searchFrom));
+    if (!found) return std::nullopt;
+    const std::size_t at = searchFrom + *found;
+    const std::size_t end = at + pattern.size();
+
+    // The pieces before the pattern's, its own, and those after it: the
+    // digits words may not cover stay digits.
+    std::vector<Piece> before;
+    for (std::size_t cell = 0; cell < std::min(at, fixed); ++cell)
+        before.push_back({cell, 1, {}, {}});
+    std::vector<Piece> own;
+    for (std::size_t place = 0; place < pattern.size(); ++place) {
+        const char letter = pattern.LetterAt(place);
+        const bool joins = place > 0 && !pattern.BreakBefore(place) &&
+                           pattern.LetterAt(place - 1) != '\0' && letter != '\0';
+        if (joins) {
+            own.back().letters.push_back(letter);
+            ++own.back().cells;
+        } else {
+            own.push_back({at + place, 1, letter ? std::string(1, letter) : std::string(), {}});
+        }
+    }
+    std::vector<Piece> after;
+    for (std::size_t cell = end; cell < std::max(end, fixed); ++cell)
+        after.push_back({cell, 1, {}, {}});
+    const auto heads = Segment(numberText, positions, std::min(at, fixed), at, true);
+    const auto tails = Segment(numberText, positions, std::max(end, fixed), n, false);
+
+    // What comes next to the pattern changes what the parts around it are
+    // worth (a pair across the join, a run after a word): each part is
+    // chosen among its best few with the pattern in place.
+    const auto compose = [&](const std::vector<Piece>& head, const std::vector<Piece>& tail) {
+        std::vector<Piece> pieces = before;
+        pieces.insert(pieces.end(), head.begin(), head.end());
+        pieces.insert(pieces.end(), own.begin(), own.end());
+        pieces.insert(pieces.end(), after.begin(), after.end());
+        pieces.insert(pieces.end(), tail.begin(), tail.end());
+        return Shown(numberText, positions, fixed, pieces);
+    };
+    const auto better = [](const PatternSpelling& a, const PatternSpelling& b) {
+        return a.value != b.value ? a.value > b.value : a.text < b.text;
+    };
+    std::size_t head = 0;
+    PatternSpelling best = compose(heads[0], tails[0]);
+    for (std::size_t h = 1; h < heads.size(); ++h) {
+        PatternSpelling spelling = compose(heads[h], tails[0]);
+        if (better(spelling, best)) {
+            best = std::move(spelling);
+            head = h;
+        }
+    }
+    for (std::size_t t = 1; t < tails.size(); ++t) {
+        PatternSpelling spelling = compose(heads[head], tails[t]);
+        if (better(spelling, best)) best = std::move(spelling);
+    }
+    return best;
+}
+
+// Display and value, as the ranked search shows and values a path.
+PatternSpelling PatternSpeller::Shown(std::string_view numberText,
+                                      const std::vector<std::size_t>& positions, std::size_t fixed,
+                                      std::vector<Piece>& pieces) const {
+    const std::size_t n = positions.size();
+    PatternSpelling spelling;
+    const auto gap = [&](std::size_t afterCell, std::size_t beforeCell) {
+        const std::size_t from = afterCell == SIZE_MAX ? 0 : positions[afterCell] + 1;
+        const std::size_t to = beforeCell == n ? numberText.size() : positions[beforeCell];
+        return numberText.substr(from, to - from);
+    };
+    const Piece* previous = nullptr;
+    for (Piece& piece : pieces) {
+        const bool word = !piece.letters.empty();
+        const bool afterWord = previous && !previous->letters.empty();
+        if (!previous) {
+            if (!word) spelling.text += gap(SIZE_MAX, 0);
+        } else if (!word && !afterWord) {
+            spelling.text += gap(piece.first - 1, piece.first);
+        } else {
+            spelling.text += '-';
+        }
+        if (word) {
+            if (!piece.word) piece.word = dictionary_.Find(piece.letters);
+            const std::int64_t weight = piece.word ? dictionary_.Weight(*piece.word) : kValueUnit;
+            spelling.value +=
+                WordValue(weight, piece.cells,
+                          piece.letters.size() - std::min(piece.letters.size(), piece.cells));
+            if (afterWord && previous->word && piece.word) {
+                spelling.value += PairValue(dictionary_.PairCount(*previous->word, *piece.word));
+            }
+            spelling.words.push_back(piece.word ? std::string(dictionary_.Shown(*piece.word))
+                                                : piece.letters);
+            std::string upper = piece.letters;
+            for (char& c : upper) c = ToUpperAscii(c);
+            spelling.text += upper;
+        } else {
+            if (afterWord) spelling.value -= kPiecePenalty;
+            spelling.text += numberText.substr(positions[piece.first], 1);
+        }
+        previous = &piece;
+    }
+    if (previous && previous->letters.empty()) spelling.text += gap(n - 1, n);
+    spelling.score = SpellingScore(spelling.value, n - fixed);
+    return spelling;
+}
+
+}  // namespace tallamor

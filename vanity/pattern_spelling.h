@@ -1,0 +1,61 @@
+#pragma once
+// A number's spelling with a pattern shown where it stands (1-800-FLOWERS for
+// FLOWERS in 1-800-356-9377), the rest of the number spelled as well as it
+// can be: what finding numbers by a word prints.
+//
+// The pattern's letters show as words (split where the pattern had a dash or
+// a space: CALL-ME), its digits and wildcards as the number's digits. The
+// digits before and after it are spelled each on their own (a few of their
+// best spellings, the one that goes best with the pattern taken), and the
+// whole is displayed and valued as spellings are
+// (ranked_paths.h, spelling_value.h): so its score compares with the scores
+// of other numbers. The part before the pattern never runs past it (no extra
+// letters there); a word of the pattern the dictionary does not know counts
+// as one of the commonest words.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dictionary.h"
+#include "number_pattern.h"
+#include "spellings.h"
+
+namespace tallamor {
+
+struct PatternSpelling {
+    std::string text;                // 1-800-FLOWERS
+    std::vector<std::string> words;  // as shown in lists, in text order: "flowers"
+    std::int64_t value = 0;          // as a spelling's value
+    int score = 0;                   // 0 to 100
+};
+
+// One a thread, as BestSpellings. The dictionary must outlive it.
+class PatternSpeller {
+  public:
+    PatternSpeller(const Dictionary& dictionary, const SpellingOptions& options);
+
+    // The spelling of numberText (one CheckNumberText accepts) with pattern
+    // where it first stands; nullopt when it stands nowhere. inSpellable: the
+    // pattern must stand where words may (past a North American number's
+    // country and area code, unless options.whole).
+    std::optional<PatternSpelling> Spell(std::string_view numberText, const NumberPattern& pattern,
+                                         bool inSpellable);
+
+  private:
+    struct Piece;
+    std::vector<std::vector<Piece>> Segment(std::string_view numberText,
+                                            const std::vector<std::size_t>& positions,
+                                            std::size_t first, std::size_t last,
+                                            bool beforePattern) const;
+    PatternSpelling Shown(std::string_view numberText, const std::vector<std::size_t>& positions,
+                          std::size_t fixed, std::vector<Piece>& pieces) const;
+
+    const Dictionary& dictionary_;
+    SpellingOptions options_;
+    SpellingOptions segments_;  // the parts around the pattern: a few each, spelled whole
+};
+
+}  // namespace tallamor

@@ -1,0 +1,37 @@
+#pragma once
+// The parts of the spellings search (spellings.cpp) that the search for one
+// best spelling (best_spelling.cpp) shares, so that both rank alike.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "dictionary.h"
+#include "ranked_paths.h"
+
+namespace tallamor {
+
+// The words that may cover digits from cell fixed on: never over a 0 or a 1,
+// never shorter than minLength (one-letter words from 2 on too, for the
+// phrases they begin); sorted by their first cell, those that run past the
+// end last.
+void AddSpellingWords(const Dictionary& dictionary, std::string_view digits, std::size_t fixed,
+                      std::size_t minLength, std::vector<CellWord>& words);
+
+// Whether only dashes stand between two words of a number text.
+bool Adjacent(std::string_view numberText, const PlacedWord& left, const PlacedWord& right);
+
+// What the words next to each other add: the value of the pairs people say
+// together; nullopt when their letters show an excluded word across a join
+// (SHI-TAKE), or, with oneLetterWordsInPairsOnly, when a one-letter word does
+// not begin a phrase as common as A CHILD: alone, a single letter is no word
+// to a reader. A pair that ends in one (UP A) adds nothing: it is no phrase
+// of its own.
+std::optional<std::int64_t> JoinedWordsValue(const Dictionary& dictionary,
+                                             std::string_view numberText,
+                                             const std::vector<PlacedWord>& words,
+                                             bool oneLetterWordsInPairsOnly);
+
+}  // namespace tallamor
