@@ -15,9 +15,10 @@
 //     censor-sensor's locales/en.json ({"word": tier}) into the words of the
 //     tiers kept out of spellings, one a line: 1 slurs, 2 swearing, 3 sexual
 //     terms (4, "possibly offensive", stays).
-//   make_word_data compile SCOWL_FOLDER COUNTS PAIRS OFFENSIVE OUTPUT
-//     the scowl lists of every kind up to level 95 with the three lists
-//     above into the one file the programs map (compiled_words.h).
+//   make_word_data compile SCOWL_FOLDER COUNTS PAIRS OUTPUT OFFENSIVE...
+//     the scowl lists of every kind up to level 95 with the lists above (and
+//     more offensive words, one a line) into the one file the programs map
+//     (compiled_words.h).
 
 #include <algorithm>
 #include <cstdint>
@@ -170,8 +171,8 @@ void MakeOffensive(const char* enJson, const char* license, const char* output) 
               });
 }
 
-void Compile(const char* scowl, const char* counts, const char* pairs, const char* offensive,
-             const char* output) {
+void Compile(const char* scowl, const char* counts, const char* pairs, const char* output,
+             const std::vector<std::filesystem::path>& offensive) {
     const tallamor::CompiledScowl compiled =
         tallamor::CompileScowlWords(scowl, tallamor::kMaxLevel, counts, pairs, offensive);
     if (!compiled.error.empty()) throw std::runtime_error(compiled.error);
@@ -188,9 +189,9 @@ void Compile(const char* scowl, const char* counts, const char* pairs, const cha
 
 int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
-    if (mode == "compile" && argc == 7) {
+    if (mode == "compile" && argc >= 7) {
         try {
-            Compile(argv[2], argv[3], argv[4], argv[5], argv[6]);
+            Compile(argv[2], argv[3], argv[4], argv[5], {argv + 6, argv + argc});
         } catch (const std::exception& e) {
             std::cerr << "make_word_data: " << e.what() << '\n';
             return 1;
@@ -198,8 +199,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (argc != 5 || (mode != "counts" && mode != "pairs" && mode != "offensive")) {
-        std::cerr << "usage: make_word_data counts|pairs|offensive DATA LICENSE OUTPUT\n"
-                     "       make_word_data compile SCOWL_FOLDER COUNTS PAIRS OFFENSIVE OUTPUT\n";
+        std::cerr
+            << "usage: make_word_data counts|pairs|offensive DATA LICENSE OUTPUT\n"
+               "       make_word_data compile SCOWL_FOLDER COUNTS PAIRS OUTPUT OFFENSIVE...\n";
         return 2;
     }
     try {

@@ -235,14 +235,20 @@ DictionaryLoad LoadCompiledDictionary(const fs::path& file, const CompiledChoice
 }
 
 CompiledScowl CompileScowlWords(const fs::path& folder, int maxLevel, const fs::path& countsFile,
-                                const fs::path& pairsFile, const fs::path& excludedFile) {
+                                const fs::path& pairsFile,
+                                const std::vector<fs::path>& excludedFiles) {
     CompiledWordsInput input;
-    for (const fs::path& path : {countsFile, pairsFile, excludedFile}) {
+    std::vector<fs::path> files = {countsFile, pairsFile};
+    files.insert(files.end(), excludedFiles.begin(), excludedFiles.end());
+    for (const fs::path& path : files) {
         const TextFile file = ReadTextFile(path);
         if (file.status != ReadStatus::Ok) return {{}, WordListReadMessage(path, file)};
     }
     input.pairs = ReadTextFile(pairsFile).text;
-    input.excluded = ReadTextFile(excludedFile).text;
+    for (const fs::path& path : excludedFiles) {
+        input.excluded += ReadTextFile(path).text;
+        if (!input.excluded.empty() && input.excluded.back() != '\n') input.excluded += '\n';
+    }
     // Each kind alone, so that a word of several kinds keeps each kind's level.
     const WordKind kinds[] = {WordKind::Word, WordKind::Name, WordKind::Abbreviation};
     for (const WordKind kind : kinds) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "dictionary.h"
 
@@ -66,7 +67,8 @@ DictionaryLoad LoadCompiledDictionary(const std::filesystem::path& file,
 
 // The bytes of a compiled file (CompileWords) of the scowl lists of folder up
 // to maxLevel, every kind, with the counts, the pairs and the excluded words
-// of those files; or error, naming what is missing.
+// of those files (one a line in each excluded file); or error, naming what is
+// missing.
 struct CompiledScowl {
     std::string bytes;
     std::string error;
@@ -74,7 +76,7 @@ struct CompiledScowl {
 CompiledScowl CompileScowlWords(const std::filesystem::path& folder, int maxLevel,
                                 const std::filesystem::path& countsFile,
                                 const std::filesystem::path& pairsFile,
-                                const std::filesystem::path& excludedFile);
+                                const std::vector<std::filesystem::path>& excludedFiles);
 
 // Every word of one list; its words all rank alike.
 DictionaryLoad LoadListDictionary(const std::filesystem::path& file, Keypad keypad,

@@ -23,7 +23,7 @@ class CompiledFixture : public testing::Test {
         WriteFile(folder_ / "offensive.txt", "# kept out\nbash\nballcar\n");
         const CompiledScowl compiled =
             CompileScowlWords(FixturePath("scowl"), kMaxLevel, FixturePath("scowl-counts.txt"),
-                              folder_ / "pairs.txt", folder_ / "offensive.txt");
+                              folder_ / "pairs.txt", {folder_ / "offensive.txt"});
         ASSERT_EQ(compiled.error, "");
         bytes_ = compiled.bytes;
         WriteFile(File(), bytes_);
