@@ -1,7 +1,6 @@
 #include "ranked_paths.h"
 
 #include <algorithm>
-#include <queue>
 
 #include "ascii_case.h"
 #include "spelling_value.h"
@@ -85,6 +84,19 @@ class Search {
     std::vector<bool> wordEndsAt_;
     std::vector<std::int64_t> values_;           // each word's part of Rank::value
     std::vector<std::vector<Completion>> best_;  // by state, best first
+
+    // Scratch space of Fill, kept to spare allocations.
+    struct Choice {
+        std::uint32_t option;
+        Rank adds;
+        const std::vector<Completion>* then;
+    };
+    struct Head {
+        Completion completion;
+        std::size_t choice;
+    };
+    std::vector<Choice> choices_;
+    std::vector<Head> heads_;
 };
 
 // The display text of a completion, a character at a time, so comparing two
@@ -211,45 +223,46 @@ void Search::Fill(std::size_t cell, Before before) {
     }
     // Every choice here, each followed by the completions of the state it
     // leads to (best first): a k-way merge takes the best `limit` of them.
-    struct Choice {
-        std::uint32_t option;
-        Rank adds;
-        const std::vector<Completion>* then;
-    };
-    std::vector<Choice> choices;
+    std::vector<Choice>& choices = choices_;
+    choices.clear();
+    std::size_t candidates = 0;
     auto addChoice = [&](std::uint32_t option) {
         Before next = kAtStart;
         const std::size_t nextCell = After(cell, option, next);
         const auto& then = best_[State(nextCell, next)];
-        if (!then.empty()) choices.push_back({option, Adds(before, option), &then});
+        if (then.empty()) return;
+        choices.push_back({option, Adds(before, option), &then});
+        candidates += then.size();
     };
     addChoice(kRun);
     for (std::uint32_t w = wordsFrom_[cell]; w < wordsFrom_[cell + 1]; ++w) addChoice(w);
+    best.reserve(std::min(limit_, candidates));
 
     auto candidate = [&](std::size_t choice, std::uint32_t index) {
         const Choice& c = choices[choice];
         return Completion{c.adds + (*c.then)[index].rank, c.option, index};
     };
-    struct Head {
-        Completion completion;
-        std::size_t choice;
-    };
-    // The queue's top is the best head: "less" means ranking after.
+    // The heap's top is the best head: "less" means ranking after.
     auto after = [&](const Head& a, const Head& b) {
         const int byRank = CompareRanks(rankBy_, a.completion.rank, b.completion.rank);
         if (byRank != 0) return byRank > 0;
         if (a.choice == b.choice) return a.completion.next > b.completion.next;
         return CompareTexts(cell, before, a.completion, b.completion) > 0;
     };
-    std::priority_queue<Head, std::vector<Head>, decltype(after)> heads(after);
-    for (std::size_t c = 0; c < choices.size(); ++c) heads.push({candidate(c, 0), c});
+    std::vector<Head>& heads = heads_;
+    heads.clear();
+    for (std::size_t c = 0; c < choices.size(); ++c) heads.push_back({candidate(c, 0), c});
+    std::make_heap(heads.begin(), heads.end(), after);
     while (!heads.empty() && best.size() < limit_) {
-        const Head head = heads.top();
-        heads.pop();
+        std::pop_heap(heads.begin(), heads.end(), after);
+        const Head head = heads.back();
+        heads.pop_back();
         best.push_back(head.completion);
         const std::uint32_t next = head.completion.next + 1;
-        if (next < choices[head.choice].then->size())
-            heads.push({candidate(head.choice, next), head.choice});
+        if (next < choices[head.choice].then->size()) {
+            heads.push_back({candidate(head.choice, next), head.choice});
+            std::push_heap(heads.begin(), heads.end(), after);
+        }
     }
 }
 
