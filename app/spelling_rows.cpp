@@ -21,6 +21,7 @@ SpellingsAnswer AnswerSpellings(const Dictionary& dictionary, std::string_view e
     }
     SpellingsAnswer answer;
     for (const Spelling& spelling : FindSpellings(dictionary, read.number, SpellingOptions{})) {
+        if (spelling.words.empty()) continue;  // the number itself: no spelling to show
         std::string words;
         for (const PlacedWord& word : spelling.words) {
             if (!words.empty()) words += ", ";

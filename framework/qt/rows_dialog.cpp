@@ -135,6 +135,7 @@ RowsDialog::RowsDialog(QWidget* owner, const Texts& texts, Handlers handlers)
 
     auto* choiceLabel = new QLabel(texts.choiceLabel, this);
     choice_ = new QComboBox(this);
+    choice_->setObjectName("choice");
     choice_->addItems(texts.choices);
     choice_->setAccessibleName(PlainName(texts.choiceLabel));
     choiceLabel->setBuddy(choice_);
@@ -143,12 +144,14 @@ RowsDialog::RowsDialog(QWidget* owner, const Texts& texts, Handlers handlers)
     });
 
     status_ = new QLabel(this);
+    status_->setObjectName("status");
     status_->setTextFormat(Qt::PlainText);  // numbers and file names are never markup
     status_->setWordWrap(true);
     status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     model_ = new RowsModel(this);
     list_ = new QListView(this);
+    list_->setObjectName("rows");
     list_->setModel(model_);
     list_->setItemDelegate(new CellsDelegate(*this, list_));
     list_->setUniformItemSizes(true);
