@@ -12,7 +12,7 @@ namespace {
 using Entry = MessageMapEntry<CKeypadDlg>;
 using D = CKeypadDlg;
 
-constexpr std::array<Entry, 24> kMessageMap = {{
+constexpr std::array<Entry, 25> kMessageMap = {{
     {WM_PAINT, 0, 0, &D::OnPaint},
     {WM_QUERYDRAGICON, 0, 0, nullptr, &D::OnQueryDragIcon},
     {WM_COMMAND, BN_CLICKED, IDC_EXIT, &D::OnExit},
@@ -37,6 +37,7 @@ constexpr std::array<Entry, 24> kMessageMap = {{
     {WM_COMMAND, BN_CLICKED, IDC_ABOUT, &D::OnAbout},
     {WM_COMMAND, 0, ID_EDIT_FIND_NEXT, &D::OnNextWord},
     {WM_COMMAND, 0, ID_EDIT_FIND_PREVIOUS, &D::OnPreviousWord},
+    {WM_COMMAND, 0, ID_VIEW_SPELLINGS, &D::OnSpellings},
 }};
 
 }  // namespace
@@ -70,6 +71,7 @@ BOOL CKeypadDlg::OnInitDialog() {
     m_lstResults.SetEntryMarker(
         [this](std::string_view entry) { return m_listWords.Marks(entry); });
     AddFindCommands("&Next word", "&Previous word");
+    AddCommand(ID_VIEW_SPELLINGS, "&Best spellings...", "Ctrl+B");
     return TRUE;  // the focus goes to the first tab stop: the entry field
 }
 

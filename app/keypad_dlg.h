@@ -7,12 +7,14 @@
 //   list_commands.cpp    Clear, Upper Case Results, About
 //   save_command.cpp     Save
 //   find_words.cpp       F3 and Shift+F3: the entries that words spell
+//   spellings_window.cpp the Spellings window beside the dialog (Ctrl+B)
 
 #include <string>
 #include <string_view>
 
 #include "afx.h"
 #include "list_words.h"
+#include "spellings_window.h"
 
 class CKeypadDlg : public CDialog {
   public:
@@ -48,6 +50,7 @@ class CKeypadDlg : public CDialog {
     void OnSave();
     void OnNextWord();
     void OnPreviousWord();
+    void OnSpellings() { m_spellings.Open(); }
 
     // Appends key to the entry field, then checks for a tone.
     void AppendKey(std::string_view key);
@@ -62,6 +65,8 @@ class CKeypadDlg : public CDialog {
     HICON m_hIcon = nullptr;
     // The dictionary words in the result list: marks, F3.
     ListWords m_listWords;
+    // The ranked spellings of the entry field's number, in a window of their own.
+    SpellingsWindow m_spellings{*this, m_edtNumber, m_lstResults};
 
   private:
     void LoadOptions();

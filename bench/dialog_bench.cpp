@@ -6,6 +6,7 @@
 //
 // Goals: Words on 13 letter digits within 10 times the CLI's time; Words on
 // 15 letter digits with the process's peak resident size (VmHWM) under 1.5 GB.
+// Then the Spellings window's steps (spellings_steps.h).
 //
 // Usage: dialog_bench [ROUNDS]   (default 3)
 
@@ -32,6 +33,7 @@
 #include "keypad_dlg.h"
 #include "keypad_engine.h"
 #include "recording_ui.h"
+#include "spellings_steps.h"
 
 namespace {
 
@@ -120,11 +122,11 @@ class Bench {
     }
 
     int Rows() const { return list_->model()->rowCount(); }
+    CKeypadDlg& Dialog() const { return *session_.Dialog(); }
     std::string FirstEntry() const { return std::string(Dialog().m_lstResults.GetTextView(0)); }
     const std::vector<MessageBoxRequest>& Boxes() const { return ui_.boxes; }
 
   private:
-    CKeypadDlg& Dialog() const { return *session_.Dialog(); }
     template <class W>
     W* Control(const char* idName) const {
         W* w = Dialog().GetSafeHwnd()->findChild<W*>(idName);
@@ -273,6 +275,8 @@ int main(int argc, char** argv) {
             r.steps = RunNumber(bench, r.number, rounds);
         }
         Print(results);
+        RunSpellingsSteps(bench.Dialog(), rounds);
+        Check(true, "the Spellings window", bench);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "dialog_bench: %s\n", error.what());
         return 1;

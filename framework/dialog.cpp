@@ -1,5 +1,6 @@
 #include "dialog.h"
 
+#include <QKeySequence>
 #include <QWidget>
 #include <new>
 
@@ -75,6 +76,13 @@ void CDialog::OnCancel() {
 
 void CDialog::AddFindCommands(std::string_view nextText, std::string_view previousText) {
     if (window_) window_->AddFindCommands(ToQString(nextText), ToQString(previousText));
+}
+
+void CDialog::AddCommand(int id, std::string_view text, std::string_view keys) {
+    if (window_) {
+        window_->AddCommand(ToQString(text),
+                            QKeySequence(ToQString(keys), QKeySequence::PortableText), id);
+    }
 }
 
 CWnd* CDialog::GetDlgItem(int id) const {

@@ -36,6 +36,11 @@ class CDialog : public CWnd {
     // ID_EDIT_FIND_PREVIOUS to the message map; the list's menu offers them
     // under these texts. Call it once the window exists (OnInitDialog).
     void AddFindCommands(std::string_view nextText, std::string_view previousText);
+    // A command of the program's own: keys ("Ctrl+B") anywhere in the dialog
+    // send id to the message map, and the menus of the list and the entry
+    // field offer it under text, showing the keys. Call it once the window
+    // exists (OnInitDialog).
+    void AddCommand(int id, std::string_view text, std::string_view keys);
     CDialog* OwnerDialog() const override { return const_cast<CDialog*>(this); }
     const DialogTemplate& Template() const { return template_; }
 

@@ -30,3 +30,6 @@ inline constexpr int IDC_CLEARNUMBER = 1022;
 inline constexpr int IDC_PERMUTED = 1023;
 inline constexpr int IDC_TOTAL = 1024;
 inline constexpr int IDC_ABOUT = 1025;
+
+// Commands of the dialog's menus and keys beyond its controls.
+inline constexpr int ID_VIEW_SPELLINGS = 32771;  // the Spellings window

@@ -140,20 +140,33 @@ void DialogWindow::PaintDefault() {
     if (currentPaint_ != nullptr) QDialog::paintEvent(currentPaint_);
 }
 
+QAction* DialogWindow::NewCommand(const QString& text, const QKeySequence& key, int id) {
+    auto* action = new QAction(text, this);
+    action->setShortcut(key);
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this, [this, id] { handlers_.command(id, 0); });
+    addAction(action);
+    return action;
+}
+
 void DialogWindow::AddFindCommands(const QString& nextText, const QString& previousText) {
-    const auto command = [this](const QString& text, const QKeySequence& key, int id) {
-        auto* action = new QAction(text, this);
-        action->setShortcut(key);
-        action->setShortcutContext(Qt::WindowShortcut);
-        connect(action, &QAction::triggered, this, [this, id] { handlers_.command(id, 0); });
-        addAction(action);
-        return action;
-    };
-    const QList<QAction*> actions = {
-        command(nextText, QKeySequence(Qt::Key_F3), ID_EDIT_FIND_NEXT),
-        command(previousText, QKeySequence(Qt::SHIFT | Qt::Key_F3), ID_EDIT_FIND_PREVIOUS)};
+    menuCommands_.append(NewCommand(nextText, QKeySequence(Qt::Key_F3), ID_EDIT_FIND_NEXT));
+    menuCommands_.append(
+        NewCommand(previousText, QKeySequence(Qt::SHIFT | Qt::Key_F3), ID_EDIT_FIND_PREVIOUS));
+    UpdateMenus();
+}
+
+void DialogWindow::AddCommand(const QString& text, const QKeySequence& key, int id) {
+    menuCommands_.append(NewCommand(text, key, id));
+    UpdateMenus();
+}
+
+void DialogWindow::UpdateMenus() {
     for (auto* view : findChildren<QAbstractItemView*>(Qt::FindDirectChildrenOnly)) {
-        if (auto* list = dynamic_cast<ListView*>(view)) list->SetMenuActions(actions);
+        if (auto* list = dynamic_cast<ListView*>(view)) list->SetMenuActions(menuCommands_);
+    }
+    for (auto* edit : findChildren<QPlainTextEdit*>(Qt::FindDirectChildrenOnly)) {
+        if (auto* number = dynamic_cast<NumberEdit*>(edit)) number->SetMenuActions(menuCommands_);
     }
 }
 

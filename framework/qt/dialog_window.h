@@ -25,6 +25,10 @@ class DialogWindow : public QDialog {
     // F3 and Shift+F3 anywhere in the window send ID_EDIT_FIND_NEXT and
     // ID_EDIT_FIND_PREVIOUS; the list boxes' menus offer them under these texts.
     void AddFindCommands(const QString& nextText, const QString& previousText);
+    // A command of the program's own: key anywhere in the window sends id,
+    // and the menus of the list boxes and the entry field offer it under text
+    // (with the key), after the commands added before it.
+    void AddCommand(const QString& text, const QKeySequence& key, int id);
     void PaintDefault();
     void reject() override;
 
@@ -34,7 +38,11 @@ class DialogWindow : public QDialog {
 
   private:
     void CreateControls(const DialogTemplate& dialogTemplate);
+    QAction* NewCommand(const QString& text, const QKeySequence& key, int id);
+    // Gives the menus of the list boxes and the entry field the commands added so far.
+    void UpdateMenus();
 
     Handlers handlers_;
     QPaintEvent* currentPaint_ = nullptr;
+    QList<QAction*> menuCommands_;
 };

@@ -12,12 +12,17 @@ class NumberEdit : public QPlainTextEdit {
 
     explicit NumberEdit(QWidget* parent);
     void SetTextQuietly(const QString& text);
+    // Commands of the dialog that the field's menu offers after its own.
+    void SetMenuActions(QList<QAction*> actions) { menuActions_ = std::move(actions); }
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
     // How many more characters the user may enter in place of the selection.
     qsizetype Room() const;
+
+    QList<QAction*> menuActions_;
 };

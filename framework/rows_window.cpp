@@ -1,0 +1,100 @@
+#include "rows_window.h"
+
+#include <QGuiApplication>
+#include <QListView>
+#include <QPointer>
+#include <QScreen>
+
+#include "control_text.h"
+#include "own_caption.h"
+#include "rows_dialog.h"
+#include "wnd.h"
+
+namespace {
+
+QStringList ToQStrings(const std::vector<std::string>& texts) {
+    QStringList list;
+    for (const std::string& text : texts) list.append(ToQString(text));
+    return list;
+}
+
+}  // namespace
+
+struct RowsWindow::Impl {
+    RowsWindowText text;
+    Handlers handlers;
+    QPointer<RowsDialog> dialog;  // gone with its owner
+    bool placed = false;          // placed beside its owner once
+};
+
+RowsWindow::RowsWindow(RowsWindowText text, Handlers handlers)
+    : impl_(std::make_unique<Impl>(Impl{std::move(text), std::move(handlers), {}, false})) {}
+
+RowsWindow::~RowsWindow() {
+    delete impl_->dialog;
+}
+
+void RowsWindow::Open(CWnd& owner) {
+    QWidget* ownerWindow = owner.GetSafeHwnd() ? owner.GetSafeHwnd()->window() : nullptr;
+    if (ownerWindow == nullptr) return;
+    RowsDialog* dialog = impl_->dialog;
+    if (dialog == nullptr || dialog->parentWidget() != ownerWindow) {
+        delete dialog;
+        const RowsWindowText& t = impl_->text;
+        const RowsDialog::Texts texts{ToQString(t.title),    ToQString(t.choiceLabel),
+                                      ToQString(t.listName), ToQString(t.close),
+                                      ToQStrings(t.choices), ToQStrings(t.columns),
+                                      ToQStrings(t.actions)};
+        dialog = new RowsDialog(
+            ownerWindow, texts,
+            {impl_->handlers.choice, impl_->handlers.action, impl_->handlers.closed});
+        if (OwnCaptions()) UseOwnCaption(*dialog);
+        impl_->dialog = dialog;
+        impl_->placed = false;
+    }
+    if (!dialog->isVisible()) {
+        const QScreen* screen = ownerWindow->screen();
+        const QRect area = screen ? screen->availableGeometry() : QRect();
+        QRect frame = dialog->frameGeometry();
+        if (!impl_->placed) {
+            frame = BesideOnScreen(frame, ownerWindow->frameGeometry(), area);
+            impl_->placed = true;
+        } else {
+            frame = KeptOnScreen(frame, area);  // where the user left it
+        }
+        if (!area.isEmpty()) dialog->move(frame.topLeft());
+        dialog->show();
+    }
+    dialog->raise();
+    dialog->activateWindow();
+    dialog->List()->setFocus();
+}
+
+bool RowsWindow::IsOpen() const {
+    return impl_->dialog != nullptr && impl_->dialog->isVisible();
+}
+
+void RowsWindow::Close() {
+    if (impl_->dialog != nullptr) impl_->dialog->hide();
+}
+
+void RowsWindow::SetStatus(std::string_view text) {
+    if (impl_->dialog != nullptr) impl_->dialog->SetStatus(ToQString(text));
+}
+
+void RowsWindow::SetRows(std::vector<WindowRow> rows) {
+    if (impl_->dialog == nullptr) return;
+    std::vector<RowsDialogRow> shown;
+    shown.reserve(rows.size());
+    for (const WindowRow& row : rows)
+        shown.push_back({ToQStrings(row.cells), ToQString(row.description)});
+    impl_->dialog->SetRows(std::move(shown));
+}
+
+int RowsWindow::SelectedRow() const {
+    return impl_->dialog != nullptr ? impl_->dialog->SelectedRow() : -1;
+}
+
+int RowsWindow::Choice() const {
+    return impl_->dialog != nullptr ? impl_->dialog->Choice() : 0;
+}

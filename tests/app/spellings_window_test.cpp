@@ -1,0 +1,345 @@
+// The Spellings window beside the dialog, driven through its real widgets:
+// opening it from the key and both menus, following the entry field, the
+// keypad choice, copying, selecting in the main list, a missing word file,
+// screen readers, and closing. The words are the small scowl fixture,
+// compiled as the build compiles the installed file.
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QListView>
+#include <QMenu>
+#include <QScreen>
+#include <QTimer>
+
+#include "dialog_fixture.h"
+#include "temp_folder.h"
+#include "word_lists.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using tallamor::testing_support::TempFolder;
+using tallamor::testing_support::WriteFile;
+
+const fs::path kFixtures = TALLAMOR_VANITY_FIXTURES;
+
+// The fixture's words in a compiled file, made once for all tests.
+const fs::path& FixtureWordFile() {
+    static const TempFolder folder;
+    static const fs::path file = [] {
+        WriteFile(folder.Path() / "pairs.txt", "# pairs\nflow err 10\n");
+        WriteFile(folder.Path() / "offensive.txt", "# kept out\nbash\n");
+        const tallamor::CompiledScowl compiled = tallamor::CompileScowlWords(
+            kFixtures / "scowl", tallamor::kDefaultLevel, kFixtures / "scowl-counts.txt",
+            folder.Path() / "pairs.txt", folder.Path() / "offensive.txt");
+        if (!compiled.error.empty()) throw std::runtime_error(compiled.error);
+        WriteFile(folder.Path() / "words.bin", compiled.bytes);
+        return folder.Path() / "words.bin";
+    }();
+    return file;
+}
+
+using Row = std::vector<std::string>;  // spelling, words, dial
+
+class SpellingsTest : public DialogTest {
+  protected:
+    void OpenWithWords(const fs::path& wordFile = FixtureWordFile()) {
+        OpenDialog();
+        dlg->m_spellings.SetWordFile(wordFile);
+    }
+    // Ctrl+B in the dialog; waits for the window's first answer.
+    void OpenSpellings() {
+        QTest::keyClick(Entry(), Qt::Key_B, Qt::ControlModifier);
+        ASSERT_NE(Spellings(), nullptr);
+        WaitForStatus([](const std::string& status) { return !status.empty(); });
+    }
+    QDialog* Spellings() const {
+        for (auto* window : Window()->findChildren<QDialog*>()) {
+            if (window->isVisible() && window->windowTitle() == "Spellings") return window;
+        }
+        return nullptr;
+    }
+    template <class W>
+    W* Part(const char* name) const {
+        W* w = Spellings() ? Spellings()->findChild<W*>(name) : nullptr;
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    QListView* Rows() const { return Part<QListView>("rows"); }
+    std::string Status() const { return Part<QLabel>("status")->text().toStdString(); }
+    QPushButton* Action(const char* text) const {
+        for (auto* button : Spellings()->findChildren<QPushButton*>()) {
+            if (button->text() == text) return button;
+        }
+        ADD_FAILURE() << "no button " << text;
+        return nullptr;
+    }
+    std::vector<Row> ShownRows() const {
+        std::vector<Row> rows;
+        const QAbstractItemModel* model = Rows()->model();
+        for (int r = 0; r < model->rowCount(); ++r) {
+            Row row;
+            for (int c = 0; c < 3; ++c)
+                row.push_back(model->index(r, 0).data(Qt::UserRole + c).toString().toStdString());
+            rows.push_back(row);
+        }
+        return rows;
+    }
+    std::string FirstSpelling() const {
+        const auto rows = ShownRows();
+        return rows.empty() ? "" : rows.front().front();
+    }
+    template <class Fn>
+    void WaitForStatus(Fn&& done) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Spellings() && done(Status()); }, 5000))
+            << "status: " << (Spellings() ? Status() : "(no window)");
+    }
+    void WaitForNumber(const std::string& number) {
+        WaitForStatus([&](const std::string& status) {
+            return status.find(" " + number + ",") != std::string::npos ||
+                   status == "No words in " + number + ".";
+        });
+    }
+    // Right-clicks widget and picks the menu's item whose text begins with text.
+    void PickFromMenu(QWidget* widget, const QString& text) {
+        bool picked = false;
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            for (QAction* action : menu->actions()) {
+                if (action->text().startsWith(text)) {
+                    EXPECT_EQ(action->shortcut(), QKeySequence("Ctrl+B"));
+                    menu->setActiveAction(action);
+                    QTest::keyClick(menu, Qt::Key_Return);
+                    picked = true;
+                    return;
+                }
+            }
+            menu->close();
+        });
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                                widget->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(widget, &event);
+        EXPECT_TRUE(picked) << text.toStdString();
+    }
+};
+
+TEST_F(SpellingsTest, OpensFromTheKeyAndBothMenusWithTheEntrysSpellings) {
+    OpenWithWords();
+    TypeInEntry("356-9377");
+    OpenSpellings();
+    WaitForNumber("356-9377");
+    EXPECT_EQ(ShownRows().front(), (Row{"FLOWERS", "flowers", "356-9377"}));
+    EXPECT_TRUE(Rows()->hasFocus());
+    QTest::keyClick(Rows(), Qt::Key_Escape);
+    EXPECT_EQ(Spellings(), nullptr);
+
+    QWidget* places[] = {Entry(), List()};
+    for (QWidget* place : places) {
+        PickFromMenu(place, "&Best spellings...");
+        ASSERT_NE(Spellings(), nullptr);
+        WaitForNumber("356-9377");
+        Spellings()->close();
+    }
+    EXPECT_TRUE(ui.boxes.empty());
+}
+
+TEST_F(SpellingsTest, FollowsTheEntryAsTheUserTypesAndThePadChangesIt) {
+    OpenWithWords();
+    OpenSpellings();
+    EXPECT_EQ(Status(), "Type a number in the entry field to see the words it spells.");
+    EXPECT_TRUE(ShownRows().empty());
+
+    // Keystroke by keystroke, each waiting less than a search: only the last counts.
+    Entry()->setFocus();
+    for (const char c : std::string("(356) 93")) {
+        QTest::keyClick(Entry(), c);
+        QTest::qWait(2);
+    }
+    QTest::keyClicks(Entry(), "77");
+    WaitForNumber("356-9377");  // (356) 9377 read as people write numbers
+    EXPECT_EQ(FirstSpelling(), "FLOWERS");
+
+    QTest::keyClick(Entry(), Qt::Key_Backspace);
+    WaitForNumber("356-937");
+    EXPECT_EQ(ShownRows().front(), (Row{"FLOWERS", "flowers", "356-937"}));  // S not dialled
+
+    Click("IDC_KEY7");  // the program's own change of the entry field
+    WaitForNumber("356-9377");
+    EXPECT_EQ(FirstSpelling(), "FLOWERS");
+
+    Click("IDC_DEL");
+    Click("IDC_DEL");
+    SetEntry("356-93x");
+    WaitForStatus([](const std::string& s) { return s.find("Not a telephone number") == 0; });
+    EXPECT_TRUE(ShownRows().empty());
+}
+
+TEST_F(SpellingsTest, AStaleSearchNeverReplacesTheLatestOne) {
+    OpenWithWords();
+    OpenSpellings();
+    // Each text set while the search before it may still run: whatever
+    // order they finish in, the window ends with the last text's rows.
+    for (int round = 0; round < 20; ++round) {
+        SetEntry(round % 2 ? "2255-63" : "356-9377");
+        QTest::qWait(round % 4);
+    }
+    SetEntry("569-377");
+    WaitForNumber("569-377");
+    QTest::qWait(100);  // anything overtaken would have arrived by now
+    EXPECT_EQ(Status(), "Spellings of 569-377, best first:");
+    EXPECT_EQ(FirstSpelling(), "LOWERS");
+}
+
+TEST_F(SpellingsTest, TheKeypadChoiceIsTheWindowsOwnAndKeptNowhere) {
+    OpenWithWords();
+    TypeInEntry("7849");
+    OpenSpellings();
+    WaitForNumber("7849");
+    EXPECT_EQ(Status(), "No words in 7849.");  // no q on the classic keypad
+
+    QComboBox* keypad = Part<QComboBox>("choice");
+    keypad->setFocus();
+    QTest::keyClick(keypad, Qt::Key_Down);
+    EXPECT_EQ(keypad->currentText(), "Modern");
+    WaitForStatus([](const std::string& s) { return s == "Spellings of 7849, best first:"; });
+    EXPECT_EQ(ShownRows().front(), (Row{"QUIZ", "quiz", "7849"}));
+
+    WriteOptions({});
+    const std::string profile = ReadFile(ProfilePath());
+    Click("IDC_EXIT");
+    EXPECT_EQ(ReadFile(ProfilePath()), profile);
+}
+
+TEST_F(SpellingsTest, EnterDoubleClickCtrlCAndCopyCopyTheSelectedSpelling) {
+    OpenWithWords();
+    TypeInEntry("356-9377");
+    OpenSpellings();
+    WaitForNumber("356-9377");
+    ASSERT_GE(ShownRows().size(), 2u);
+    const QString second = QString::fromStdString(ShownRows()[1][0]);
+    QTest::keyClick(Rows(), Qt::Key_Down);
+
+    const std::function<void()> ways[] = {
+        [&] { QTest::keyClick(Rows(), Qt::Key_Return); },
+        [&] { QTest::keyClick(Rows(), Qt::Key_C, Qt::ControlModifier); },
+        [&] {
+            const QPoint row = Rows()->visualRect(Rows()->model()->index(1, 0)).center();
+            QTest::mouseClick(Rows()->viewport(), Qt::LeftButton, {}, row);
+            QTest::mouseDClick(Rows()->viewport(), Qt::LeftButton, {}, row);
+        },
+        [&] { QTest::mouseClick(Action("&Copy"), Qt::LeftButton); },
+    };
+    for (std::size_t way = 0; way < std::size(ways); ++way) {
+        SCOPED_TRACE(way);
+        QGuiApplication::clipboard()->clear();
+        ways[way]();
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), second);
+        EXPECT_EQ(Status(), "Copied " + second.toStdString() + ".");
+    }
+    EXPECT_TRUE(ui.boxes.empty());
+}
+
+TEST_F(SpellingsTest, SelectInListPicksTheEntryThatSpellsTheRowOrSaysTheListLacksIt) {
+    OpenWithWords();
+    TypeInEntry("356-9377");
+    OpenSpellings();
+    WaitForNumber("356-9377");
+    QTest::mouseClick(Action("&Select in list"), Qt::LeftButton);  // the list is empty
+    EXPECT_EQ(ui.beeps, 1);
+    EXPECT_EQ(Status(),
+              "The list does not hold FLOWERS: list the words of 356-9377 with Words first.");
+
+    Click("IDC_WORDS");
+    QTest::mouseClick(Action("&Select in list"), Qt::LeftButton);
+    const int selected = dlg->m_lstResults.GetCurSel();
+    ASSERT_GE(selected, 0);
+    EXPECT_EQ(dlg->m_lstResults.GetTextView(selected), "FLO-WERS");
+    EXPECT_EQ(Status(), "Selected FLO-WERS in the list.");
+    EXPECT_EQ(ui.beeps, 1);
+}
+
+TEST_F(SpellingsTest, TheListEntryOfASpelling) {
+    struct Case {
+        const char* spelling;
+        std::size_t extra;
+        const char* sample;  // any entry of the list
+        const char* entry;
+    };
+    const Case cases[] = {
+        {"FLOWERS", 0, "DJM-WDPP", "flo-wers"},
+        {"FLOWER-7", 0, "DJM-WDPP", "flo-werp"},   // a digit kept: its first letter
+        {"FLOWERPOT", 2, "DJM-WDPP", "flo-werp"},  // letters past the number: not dialled
+        {"1-800-FLOWERS", 0, "1T00DJMWD-PP", "1t00flowe-rs"},  // 0 and 1 stay
+        {"CALLME", 0, "AAJJMD", "callme"},                     // no dash in the list
+        {"QUIZ", 0, "PTGW", ""},                               // no q on the list's keypad
+        {"FLOWERS", 0, "DJMWDP", ""},                          // another number's list
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.spelling);
+        EXPECT_EQ(ListEntryOf(SpellingRow{c.spelling, "", "", c.extra}, c.sample), c.entry);
+    }
+}
+
+TEST_F(SpellingsTest, WithoutTheWordFileItSaysSoAndShowsNothingElse) {
+    const TempFolder empty;
+    const fs::path missing = empty.Path() / "words.bin";
+    WriteFile(empty.Path() / "cut.bin", "TALLAMOR");
+    for (const fs::path& file : {missing, empty.Path() / "cut.bin", fs::path()}) {
+        SCOPED_TRACE(file.string());
+        OpenWithWords(file);
+        TypeInEntry("356-9377");
+        OpenSpellings();
+        const tallamor::DictionaryLoad load =
+            tallamor::LoadCompiledDictionary(file, {}, tallamor::Keypad::Classic);
+        ASSERT_FALSE(load.error.empty());
+        EXPECT_EQ(Status(), load.error);
+        EXPECT_TRUE(ShownRows().empty());
+        EXPECT_FALSE(Action("&Copy")->isEnabled());
+        EXPECT_TRUE(ui.boxes.empty());
+        CloseDialog();
+    }
+}
+
+TEST_F(SpellingsTest, ScreenReadersReadTheRowsAsAListWithTheirWords) {
+    OpenWithWords();
+    TypeInEntry("356-9377");
+    OpenSpellings();
+    WaitForNumber("356-9377");
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(Rows());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->role(), QAccessible::List);
+    EXPECT_EQ(list->text(QAccessible::Name), "Spellings");
+    ASSERT_EQ(list->childCount(), static_cast<int>(ShownRows().size()));
+    QAccessibleInterface* first = list->child(0);
+    EXPECT_EQ(first->role(), QAccessible::ListItem);
+    EXPECT_EQ(first->text(QAccessible::Name), "FLOWERS");
+    EXPECT_EQ(first->text(QAccessible::Description), "Words: flowers. Dial 356-9377.");
+    const auto labels = QAccessible::queryAccessibleInterface(Part<QComboBox>("choice"))
+                            ->relations(QAccessible::Label);
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels.front().first->text(QAccessible::Name), "Keypad:");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(Spellings())->text(QAccessible::Name),
+              "Spellings");
+}
+
+TEST_F(SpellingsTest, OpensBesideTheDialogOnScreenAndGoesWithIt) {
+    OpenWithWords();
+    const QRect screen = Window()->screen()->availableGeometry();
+    Window()->move(screen.right() - Window()->width() / 2, screen.top() + 10);  // half off screen
+    TypeInEntry("356-9377");
+    OpenSpellings();
+    EXPECT_TRUE(screen.contains(Spellings()->frameGeometry())) << Spellings()->frameGeometry().x();
+
+    SetEntry("2255-63");  // a search still running as the dialog goes
+    CloseDialog();
+    QTest::qWait(100);
+    EXPECT_TRUE(ui.boxes.empty());
+}
+
+}  // namespace
