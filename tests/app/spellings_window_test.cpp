@@ -36,7 +36,7 @@ const fs::path& FixtureWordFile() {
         WriteFile(folder.Path() / "offensive.txt", "# kept out\nbash\n");
         const tallamor::CompiledScowl compiled = tallamor::CompileScowlWords(
             kFixtures / "scowl", tallamor::kDefaultLevel, kFixtures / "scowl-counts.txt",
-            folder.Path() / "pairs.txt", folder.Path() / "offensive.txt");
+            folder.Path() / "pairs.txt", {folder.Path() / "offensive.txt"});
         if (!compiled.error.empty()) throw std::runtime_error(compiled.error);
         WriteFile(folder.Path() / "words.bin", compiled.bytes);
         return folder.Path() / "words.bin";
