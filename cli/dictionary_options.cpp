@@ -10,6 +10,7 @@
 #include "cli_error.h"
 #include "data_files.h"
 #include "keypad_option.h"
+#include "language_words.h"
 #include "text_file.h"
 
 using namespace tallamor;
@@ -94,6 +95,13 @@ void AddDictionaryOptions(CLI::App& command, DictionaryOptions& o) {
         ->option_text("FILE");
     command.add_flag("--allow-offensive", o.allowOffensive,
                      "Let swear words, slurs and sexual terms appear");
+    command
+        .add_option("--lang", o.language,
+                    "The words of a language: en (English), de, fr, es, nl, it, pt or sv")
+        ->check(CLI::IsMember(LanguageCodes(), CLI::ignore_case))
+        ->type_name("CODE")
+        ->capture_default_str();
+    command.add_flag("--ascii", o.ascii, "Show words without marks (CAFE, STRASSE)");
 }
 
 Dictionary LoadDictionary(const DictionaryOptions& o, std::string_view onlyIn) {
@@ -112,6 +120,8 @@ Dictionary LoadDictionary(const DictionaryOptions& o, std::string_view onlyIn) {
                       << ": ranking without phrases, and offensive words are not kept out\n";
         }
         load = LoadListDictionary(*o.dictFile, o.keypad, onlyIn, additions);
+    } else if (const Language* language = FindLanguage(o.language)) {
+        load = LoadLanguageWords(*language, o.keypad, onlyIn, OwnWords(o));
     } else {
         const CompiledChoice choice{o.level, KindsOf(o.kinds), o.allowOffensive};
         load = LoadCompiledDictionary(FindDataFile(kCompiledWordsFile), choice, o.keypad, onlyIn,

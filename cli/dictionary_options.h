@@ -1,7 +1,8 @@
 #pragma once
-// The options that choose a command's words (--keypad, --level, --dict,
-// --kinds, --word, --words, --allow-offensive), shared by every command that
-// ranks spellings, and the dictionary they load.
+// The options that choose a command's words (--keypad, --lang, --level,
+// --dict, --kinds, --word, --words, --allow-offensive) and how they are
+// shown (--ascii), shared by every command that ranks spellings, and the
+// dictionary they load.
 
 #include <optional>
 #include <string>
@@ -24,6 +25,8 @@ struct DictionaryOptions {
     std::vector<std::string> ownWords;     // --word, each
     std::optional<std::string> wordsFile;  // --words
     bool allowOffensive = false;
+    std::string language = "en";  // --lang: en, or another language's word file
+    bool ascii = false;           // --ascii: words shown without marks
 };
 
 // Adds the options to command, bound to options: both stay where they are.

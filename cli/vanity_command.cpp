@@ -10,6 +10,7 @@
 #include "dictionary_options.h"
 #include "number_check.h"
 #include "number_formats.h"
+#include "shown_spelling.h"
 #include "spelling_limit.h"
 #include "spellings.h"
 #include "standard_output.h"
@@ -39,14 +40,14 @@ const char* KindName(WordKind kind) {
 // Spellings hold only digits, dashes and A-Z, words only letters a-z in
 // either case (the lists and --word take no others): nothing to escape.
 // dial: the digits the network routes, without a longer word's extra letters.
-std::string Json(const Dictionary& dictionary, const std::string& dial,
+std::string Json(const Dictionary& dictionary, const std::string& dial, bool ascii,
                  const std::vector<Spelling>& spellings) {
     std::string out = "[";
     for (std::size_t s = 0; s < spellings.size(); ++s) {
         const Spelling& spelling = spellings[s];
         out += s == 0 ? "\n  " : ",\n  ";
-        out += "{\"spelling\": \"" + spelling.text + "\", \"dial\": \"" + dial +
-               "\", \"score\": " + std::to_string(spelling.score) +
+        out += "{\"spelling\": \"" + ShownSpellingText(dictionary, spelling, ascii) +
+               "\", \"dial\": \"" + dial + "\", \"score\": " + std::to_string(spelling.score) +
                ", \"letters\": " + std::to_string(spelling.letters) +
                ", \"extra\": " + std::to_string(spelling.extra) +
                ", \"pieces\": " + std::to_string(spelling.pieces) + ", \"words\": [";
@@ -116,12 +117,12 @@ void VanityCommand::Run() const {
 
     const std::vector<Spelling> spellings = FindSpellings(dictionary, number, o.search);
     if (o.json) {
-        WriteOrEnd(Json(dictionary, digits, spellings));
+        WriteOrEnd(Json(dictionary, digits, o.dictionary.ascii, spellings));
         return;
     }
     std::string out;
     for (const Spelling& spelling : spellings) {
-        out += spelling.text;
+        out += ShownSpellingText(dictionary, spelling, o.dictionary.ascii);
         if (o.score) out += ' ' + std::to_string(spelling.score);
         out += '\n';
     }

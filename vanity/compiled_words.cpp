@@ -15,7 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char kMagic[8] = {'T', 'L', 'M', 'W', 'O', 'R', 'D', 'S'};
-constexpr std::size_t kRecordBytes = 24;
+constexpr std::size_t kRecordBytes = 25;
 constexpr std::size_t kHeadDigits = 16;
 // Far beyond every word of every level (about 25 MB).
 constexpr std::size_t kMaxFileBytes = std::size_t{1} << 30;
@@ -89,6 +89,19 @@ std::variant<std::shared_ptr<const CompiledWords>, std::string> CompiledWords::O
         return Problem(file, fs::exists(file, ec) ? "cannot be read" : "was not found");
     }
     const std::string_view text = words->file_.Text();
+    return Take(std::move(words), text, file);
+}
+
+std::variant<std::shared_ptr<const CompiledWords>, std::string> CompiledWords::FromBytes(
+    std::string bytes, const fs::path& name) {
+    std::shared_ptr<CompiledWords> words(new CompiledWords);
+    words->owned_ = std::move(bytes);
+    const std::string_view text = words->owned_;
+    return Take(std::move(words), text, name);
+}
+
+std::variant<std::shared_ptr<const CompiledWords>, std::string> CompiledWords::Take(
+    std::shared_ptr<CompiledWords> words, std::string_view text, const fs::path& file) {
     const auto* const base = reinterpret_cast<const unsigned char*>(text.data());
     if (text.size() < kHeaderBytes || std::memcmp(text.data(), kMagic, sizeof kMagic) != 0)
         return Problem(file, "is not a word data file");
@@ -139,13 +152,14 @@ CompiledWords::Record CompiledWords::At(std::size_t index) const {
             at[20],
             at[21],
             static_cast<WordKind>(at[22]),
-            at[23]};
+            at[23],
+            at[24]};
 }
 
 bool CompiledWords::Valid(const Record& record) const {
     return record.length > 0 && record.kind <= WordKind::Abbreviation &&
-           Inside(record.letters, record.length, pool_.size()) &&
-           Inside(record.shown, record.length, pool_.size());
+           Inside(record.letters, record.length, pool_.size()) && record.shownLength > 0 &&
+           Inside(record.shown, record.shownLength, pool_.size());
 }
 
 std::uint32_t CompiledWords::FirstWithDigits(std::size_t code) const {
@@ -181,7 +195,7 @@ std::string CompileWords(CompiledWordsInput input) {
                   if (a.head != b.head) return a.head < b.head;
                   const int order = modern.CompareDialOrder(letters(a), letters(b));
                   if (order != 0) return order < 0;
-                  return std::tie(a.kind, a.level) < std::tie(b.kind, b.level);
+                  return std::tie(a.kind, a.level, a.shown) < std::tie(b.kind, b.level, b.shown);
               });
 
     std::string out(kHeaderBytes, '\0');
@@ -205,6 +219,7 @@ std::string CompileWords(CompiledWordsInput input) {
         Append(out, r.level);
         Append(out, static_cast<std::uint8_t>(r.kind));
         Append(out, r.flags);
+        Append(out, r.shownLength);
     }
     Store<std::uint64_t>(out, kFirstAt, out.size());
     std::size_t at = 0;

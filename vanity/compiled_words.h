@@ -12,7 +12,8 @@
 //              word of several kinds once for each, in WordKind order, with
 //              its lowest level
 //   first      where the records of each first three digits begin
-//   pool       the records' letters (lower case) and their shown spellings
+//   pool       the records' letters (lower case a-z) and their shown
+//              spellings (UTF-8, as the list writes them: FedEx, Straße)
 //   pairs      the word pairs list as word_pairs.h reads it
 //   excluded   the offensive words, one a line
 //
@@ -38,7 +39,7 @@ inline constexpr const char* kCompiledWordsFile = "words.bin";
 
 class CompiledWords {
   public:
-    static constexpr std::uint32_t kFormatVersion = 1;
+    static constexpr std::uint32_t kFormatVersion = 2;
     // Codes of the first three digits (4 bits each, 2 to 9 as 1 to 8).
     static constexpr std::size_t kFirstDigitsCodes = std::size_t{1} << 12;
 
@@ -52,16 +53,21 @@ class CompiledWords {
         std::uint32_t letters;
         std::uint32_t shown;
         std::uint32_t count;  // spoken-English count; 0 for none
-        std::uint8_t length;
+        std::uint8_t length;  // letters, one a key press
         std::uint8_t level;
         WordKind kind;
         std::uint8_t flags;
+        std::uint8_t shownLength;  // bytes of the shown spelling (UTF-8: café)
     };
 
     // The file mapped with its header checked, or one line that says what is
     // wrong with it, naming the file.
     static std::variant<std::shared_ptr<const CompiledWords>, std::string> Open(
         const std::filesystem::path& file);
+
+    // A compiled file's bytes held in memory, named for messages as name.
+    static std::variant<std::shared_ptr<const CompiledWords>, std::string> FromBytes(
+        std::string bytes, const std::filesystem::path& name);
 
     std::size_t size() const { return recordCount_; }
     Record At(std::size_t index) const;
@@ -77,8 +83,13 @@ class CompiledWords {
 
   private:
     CompiledWords() = default;
+    // Checks the header of text (the file's bytes) and points into it.
+    static std::variant<std::shared_ptr<const CompiledWords>, std::string> Take(
+        std::shared_ptr<CompiledWords> words, std::string_view text,
+        const std::filesystem::path& file);
 
     MappedFile file_;
+    std::string owned_;  // the bytes, when not mapped
     const unsigned char* records_ = nullptr;
     std::size_t recordCount_ = 0;
     const unsigned char* first_ = nullptr;

@@ -279,8 +279,8 @@ std::size_t ReadWords(std::string& text, const char* shown, std::uint8_t level, 
         if (usable && length > 0 && length <= kMaxWordLetters) {
             ++words;
             const char* const shownWord = shown != nullptr ? shown + (word - text.data()) : word;
-            const Entry entry{head,  word, shownWord, static_cast<std::uint8_t>(length),
-                              level, kind, 0};
+            const auto letters = static_cast<std::uint8_t>(length);
+            const Entry entry{head, word, shownWord, letters, level, kind, letters, 0};
             if (filter == nullptr || filter->Keeps(entry)) entries.push_back(entry);
         }
     }
@@ -300,6 +300,7 @@ void SortUnique(std::vector<Entry>& entries, const EntryOrder& order) {
             if (it->kind < kept.kind) {
                 kept.kind = it->kind;
                 kept.shown = it->shown;
+                kept.shownLength = it->shownLength;
             }
             kept.count = std::max(kept.count, it->count);
             continue;
@@ -366,9 +367,8 @@ Dictionary::Dictionary(std::shared_ptr<const CompiledWords> words, const Compile
             (keypad == Keypad::Classic && (r.flags & CompiledWords::kModernKeypad))) {
             return;
         }
-        const Entry entry{
-            r.head, file.PoolAt(r.letters), file.PoolAt(r.shown), r.length, r.level, r.kind,
-            r.count};
+        const Entry entry{r.head,  file.PoolAt(r.letters), file.PoolAt(r.shown), r.length,
+                          r.level, r.kind,                 r.shownLength,          r.count};
         // A word of several kinds: the first kind, the lowest level.
         if (!entries_.empty() && SameWord(entries_.back(), entry)) {
             entries_.back().level = std::min(entries_.back().level, entry.level);
@@ -517,8 +517,8 @@ std::vector<Dictionary::WordId> Dictionary::WordsExtending(std::string_view digi
 
 std::optional<Dictionary::WordId> Dictionary::Find(std::string_view word) const {
     if (word.empty() || word.size() > kMaxWordLetters) return std::nullopt;
-    Entry wanted{
-        0, word.data(), word.data(), static_cast<std::uint8_t>(word.size()), 0, WordKind::Word, 0};
+    const auto letters = static_cast<std::uint8_t>(word.size());
+    Entry wanted{0, word.data(), word.data(), letters, 0, WordKind::Word, letters, 0};
     for (std::size_t i = 0; i < word.size(); ++i) {
         const char digit = keys_.DigitOf(word[i]);
         if (digit == '\0') return std::nullopt;

@@ -105,8 +105,10 @@ class Dictionary {
 
     // Lower case, as the index holds it.
     std::string_view Word(WordId id) const { return {entries_[id].letters, entries_[id].length}; }
-    // As its list writes it: FedEx, USA, flowers.
-    std::string_view Shown(WordId id) const { return {entries_[id].shown, entries_[id].length}; }
+    // As its list writes it: FedEx, USA, flowers, Straße (UTF-8).
+    std::string_view Shown(WordId id) const {
+        return {entries_[id].shown, entries_[id].shownLength};
+    }
     WordKind Kind(WordId id) const { return entries_[id].kind; }
     // 0 for the words of a list without levels.
     int Level(WordId id) const { return entries_[id].level; }
@@ -157,7 +159,8 @@ class Dictionary {
         std::uint8_t length;
         std::uint8_t level;
         WordKind kind;
-        std::uint32_t count;  // from a compiled file; else 0 and looked up
+        std::uint8_t shownLength;  // bytes of shown
+        std::uint32_t count;       // from a compiled file; else 0 and looked up
     };
 
   private:

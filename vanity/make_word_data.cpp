@@ -19,6 +19,9 @@
 //     the scowl lists of every kind up to level 95 with the lists above (and
 //     more offensive words, one a line) into the one file the programs map
 //     (compiled_words.h).
+//   make_word_data compile-list LIST OUTPUT
+//     one language's word list (Debian's /usr/share/dict/ngerman and the like)
+//     into such a file.
 
 #include <algorithm>
 #include <cstdint>
@@ -171,24 +174,43 @@ void MakeOffensive(const char* enJson, const char* license, const char* output) 
               });
 }
 
+// Writes bytes under a temporary name renamed into place when complete.
+void WriteBytes(const std::string& bytes, const char* output) {
+    const std::filesystem::path partial = std::string(output) + ".partial";
+    {
+        std::ofstream out(partial, std::ios::binary);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        if (!out.flush()) throw std::runtime_error("cannot write " + partial.string());
+    }
+    std::filesystem::rename(partial, output);
+}
+
 void Compile(const char* scowl, const char* counts, const char* pairs, const char* output,
              const std::vector<std::filesystem::path>& offensive) {
     const tallamor::CompiledScowl compiled =
         tallamor::CompileScowlWords(scowl, tallamor::kMaxLevel, counts, pairs, offensive);
     if (!compiled.error.empty()) throw std::runtime_error(compiled.error);
-    const std::filesystem::path partial = std::string(output) + ".partial";
-    {
-        std::ofstream out(partial, std::ios::binary);
-        out.write(compiled.bytes.data(), static_cast<std::streamsize>(compiled.bytes.size()));
-        if (!out.flush()) throw std::runtime_error("cannot write " + partial.string());
-    }
-    std::filesystem::rename(partial, output);
+    WriteBytes(compiled.bytes, output);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
+    if (mode == "compile-list" && argc == 4) {
+        const tallamor::CompiledScowl compiled = tallamor::CompileWordList(argv[2]);
+        if (!compiled.error.empty()) {
+            std::cerr << "make_word_data: " << compiled.error << '\n';
+            return 1;
+        }
+        try {
+            WriteBytes(compiled.bytes, argv[3]);
+        } catch (const std::exception& e) {
+            std::cerr << "make_word_data: " << e.what() << '\n';
+            return 1;
+        }
+        return 0;
+    }
     if (mode == "compile" && argc >= 7) {
         try {
             Compile(argv[2], argv[3], argv[4], argv[5], {argv + 6, argv + argc});
@@ -199,9 +221,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (argc != 5 || (mode != "counts" && mode != "pairs" && mode != "offensive")) {
-        std::cerr
-            << "usage: make_word_data counts|pairs|offensive DATA LICENSE OUTPUT\n"
-               "       make_word_data compile SCOWL_FOLDER COUNTS PAIRS OUTPUT OFFENSIVE...\n";
+        std::cerr << "usage: make_word_data counts|pairs|offensive DATA LICENSE OUTPUT\n"
+                     "       make_word_data compile SCOWL_FOLDER COUNTS PAIRS OUTPUT OFFENSIVE...\n"
+                     "       make_word_data compile-list LIST OUTPUT\n";
         return 2;
     }
     try {

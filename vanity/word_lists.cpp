@@ -8,6 +8,7 @@
 
 #include "ascii_case.h"
 #include "key_map.h"
+#include "marked_letters.h"
 #include "text_file.h"
 
 namespace tallamor {
@@ -269,9 +270,36 @@ CompiledScowl CompileScowlWords(const fs::path& folder, int maxLevel, const fs::
             }
             input.records.push_back({0, letters, shown, words.Count(id),
                                      static_cast<std::uint8_t>(words.Word(id).size()),
-                                     static_cast<std::uint8_t>(words.Level(id)), kind, 0});
+                                     static_cast<std::uint8_t>(words.Level(id)), kind, 0,
+                                     static_cast<std::uint8_t>(words.Shown(id).size())});
         }
     }
+    return {CompileWords(std::move(input)), {}};
+}
+
+CompiledScowl CompileWordList(const fs::path& list) {
+    TextFile file = ReadTextFile(list);
+    if (file.status != ReadStatus::Ok) return {{}, WordListReadMessage(list, file)};
+    const std::string text = AsUtf8(std::move(file.text));
+    CompiledWordsInput input;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        std::string_view word = std::string_view(text).substr(start, end - start);
+        start = end + 1;
+        if (word.ends_with('\r')) word.remove_suffix(1);
+        const std::optional<std::string> letters = KeypadLetters(word);
+        if (!letters || letters->size() > kMaxWordLetters || word.size() > UINT8_MAX) continue;
+        const auto at = static_cast<std::uint32_t>(input.pool.size());
+        input.pool += *letters;
+        auto shown = at;
+        if (word != *letters) {
+            shown = static_cast<std::uint32_t>(input.pool.size());
+            input.pool += word;
+        }
+        input.records.push_back({0, at, shown, 0, static_cast<std::uint8_t>(letters->size()), 0,
+                                 WordKind::Word, 0, static_cast<std::uint8_t>(word.size())});
+    }
+    if (input.records.empty()) return {{}, "No usable word in the word list " + list.string()};
     return {CompileWords(std::move(input)), {}};
 }
 

@@ -236,5 +236,42 @@ TEST(CliVanity, WithoutItsWordDataSaysSoAndDictStillWorks) {
                                "list with --dict\n");
 }
 
+// Without a compiled copy beside it, another language's list is compiled once
+// into the user's cache folder and mapped from there until the list changes.
+TEST(CliVanity, AnotherLanguagesWordsAreCompiledOnceIntoTheCache) {
+    if (!fs::exists("/usr/share/dict/ngerman")) GTEST_SKIP() << "wngerman is not installed";
+    TempFolder folder;
+    const fs::path lonely = folder / "tallamor-cli";
+    fs::copy_file(TALLAMOR_CLI_PATH, lonely);
+    RunOptions env;
+    env.program = "/usr/bin/env";
+    const Args args = {"XDG_CACHE_HOME=" + (folder / "cache").string(),
+                       lonely.string(),
+                       "vanity",
+                       "--lang",
+                       "de",
+                       "--keypad",
+                       "modern",
+                       "--limit",
+                       "1",
+                       "0800-787273"};
+    const fs::path cached = folder / "cache" / "tallamor" / "words-de.bin";
+
+    const RunResult first = RunCli(args, env);
+    EXPECT_EQ(first.status, 0);
+    EXPECT_EQ(first.out, "0800-STRAßE\n");
+    ASSERT_TRUE(fs::is_regular_file(cached));
+    const auto made = fs::last_write_time(cached);
+    EXPECT_EQ(RunCli(args, env).out, "0800-STRAßE\n");
+    EXPECT_EQ(fs::last_write_time(cached), made);  // mapped, not made again
+
+    // A damaged cache is made again, and the run goes on.
+    testing_support::WriteFile(cached, "TLMWORDS");
+    const RunResult again = RunCli(args, env);
+    EXPECT_EQ(again.out, "0800-STRAßE\n");
+    EXPECT_EQ(again.err, "");
+    EXPECT_GT(fs::file_size(cached), 1000u);
+}
+
 }  // namespace
 }  // namespace tallamor

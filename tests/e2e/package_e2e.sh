@@ -80,6 +80,14 @@ hidden=$("${sudo[@]}" unshare --mount sh -c \
 [ "$hidden" = "1-800-FLOWERS" ] || fail "tallamor-cli vanity without /usr/share/dict gave: $hidden"
 passed "installed tallamor-cli vanity needs no scowl"
 
+# Another language's list missing: the package to install is named.
+missing=$("${sudo[@]}" unshare --mount sh -c \
+  'mount -t tmpfs tmpfs /usr/share/dict && exec env XDG_CACHE_HOME=/nonexistent tallamor-cli vanity --lang de 2255' 2>&1) &&
+  fail "tallamor-cli vanity --lang de without its list succeeded"
+[ "$missing" = "No German words: /usr/share/dict/ngerman is not installed. Install the wngerman package (sudo apt-get install wngerman), or name a word list with --dict" ] ||
+  fail "tallamor-cli vanity --lang de without its list said: $missing"
+passed "installed tallamor-cli names the package of a missing language"
+
 # What the completion offers for the words typed so far (the last one is
 # being completed).
 complete_words() {

@@ -131,9 +131,9 @@ TEST_F(CompiledFixture, RefusesFilesItCannotUse) {
         {"cut off", bytes_.substr(0, bytes_.size() / 2),
          "The word data file " + path + " is cut off (" + std::to_string(bytes_.size() / 2) +
              " of its " + std::to_string(bytes_.size()) + " bytes)" + advice},
-        {"another version", withVersion(2),
+        {"an older version", withVersion(1),
          "The word data file " + path +
-             " was made by another version of tallamor (format 2; this one reads 1)" + advice},
+             " was made by another version of tallamor (format 1; this one reads 2)" + advice},
         {"pool past the end", withField(56, bytes_.size()),
          "The word data file " + path + " is damaged" + advice},
         {"records past the end", withField(32, UINT32_MAX),

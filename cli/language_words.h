@@ -1,0 +1,30 @@
+#pragma once
+// The words of other languages than English, from Debian's word lists
+// (wngerman and the like). Those lists are the user's to install and keep
+// their own licences, so no compiled copy ships with the program: the first
+// run that needs one compiles the list (a second or two) into the user's
+// cache folder, $XDG_CACHE_HOME/tallamor (default ~/.cache/tallamor), and
+// later runs map that file until the list changes. A compiled copy beside
+// the program (the build folder's) is taken first.
+
+#include <filesystem>
+#include <string_view>
+
+#include "word_lists.h"
+
+struct Language {
+    const char* code;     // de
+    const char* name;     // German
+    const char* package;  // wngerman
+    const char* list;     // /usr/share/dict/ngerman
+};
+
+// The language of a code (any case), or nullptr for English and codes unknown.
+const Language* FindLanguage(std::string_view code);
+// Every language's code, English first.
+std::vector<std::string> LanguageCodes();
+
+// The language's words; throws CliError naming the package to install when
+// its list is missing.
+tallamor::DictionaryLoad LoadLanguageWords(const Language& language, tallamor::Keypad keypad,
+                                           std::string_view onlyIn, std::string ownWords);
