@@ -318,8 +318,8 @@ Dictionary::Dictionary(std::vector<WordListText> lists, WordData data, Keypad ke
       source_(std::move(data.source)),
       counts_(std::move(data.counts)),
       pairs_(std::move(data.pairs)) {
-    excludedText_ = std::move(data.excluded);
-    ReadExcluded(excludedText_);
+    excludedText_ = std::make_unique<const std::string>(std::move(data.excluded));
+    ReadExcluded(*excludedText_);
     std::optional<DigitFilter> filter;
     if (!onlyIn.empty()) {
         filter.emplace(onlyIn, keys_);
@@ -536,7 +536,8 @@ std::size_t Dictionary::MemoryUsed() const {
                         pairs_.MemoryUsed();
     for (const std::string& text : texts_) bytes += text.capacity();
     for (const std::string& text : shownTexts_) bytes += text.capacity();
-    bytes += excluded_.capacity() * sizeof(std::string_view) + excludedText_.capacity();
+    bytes += excluded_.capacity() * sizeof(std::string_view) +
+             (excludedText_ ? excludedText_->capacity() : 0);
     return bytes;
 }
 

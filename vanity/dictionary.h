@@ -188,7 +188,8 @@ class Dictionary {
     std::size_t listedWords_ = 0;
     std::size_t damagedRecords_ = 0;
     std::vector<std::string_view> excluded_;  // sorted; in excludedText_ or source_
-    std::string excludedText_;
+    // On the heap: a short text inside its string would move with the dictionary.
+    std::unique_ptr<const std::string> excludedText_;
     WordCounts counts_;
     WordPairs pairs_;
 };
