@@ -87,26 +87,31 @@ std::optional<Spelling> BestSpellings::Best(std::string_view numberText, int min
     // Pairs add at most this to a path for each two words side by side.
     const std::int64_t mostPairValue = PairValue(std::numeric_limits<std::uint64_t>::max());
     std::optional<Spelling> best;
-    for (RankedPath& path :
-         BestPaths(dictionary_, numberText, cells_, words_, kPool, RankBy::Memorable)) {
-        // A path that cannot reach the best so far even with every pair.
-        const std::int64_t reach =
-            path.value + AdjacentPairs(numberText, path.words) * mostPairValue;
-        if (best && reach < best->value) continue;
-        const std::optional<std::int64_t> joined =
-            JoinedWordsValue(dictionary_, numberText, path.words, options_.minLength == 2);
-        if (!joined) continue;
-        Spelling spelling;
-        spelling.value = path.value + *joined;
-        spelling.text = std::move(path.text);
-        if (best && !Before(spelling, *best)) continue;
-        spelling.letters = path.letters;
-        spelling.extra = path.extra;
-        spelling.pieces = path.pieces;
-        spelling.score = SpellingScore(spelling.value, coverable);
-        spelling.words = std::move(path.words);
-        best = std::move(spelling);
-    }
+    const auto search = [&](const std::vector<CellWord>& words) {
+        for (RankedPath& path :
+             BestPaths(dictionary_, numberText, cells_, words, kPool, RankBy::Memorable)) {
+            // A path that cannot reach the best so far even with every pair.
+            const std::int64_t reach =
+                path.value + AdjacentPairs(numberText, path.words) * mostPairValue;
+            if (best && reach < best->value) continue;
+            const std::optional<std::int64_t> joined =
+                JoinedWordsValue(dictionary_, numberText, path.words, options_.minLength == 2);
+            if (!joined) continue;
+            Spelling spelling;
+            spelling.value = path.value + *joined;
+            spelling.text = std::move(path.text);
+            if (best && !Before(spelling, *best)) continue;
+            spelling.letters = path.letters;
+            spelling.extra = path.extra;
+            spelling.pieces = path.pieces;
+            spelling.score = SpellingScore(spelling.value, coverable);
+            spelling.words = std::move(path.words);
+            best = std::move(spelling);
+        }
+    };
+    search(words_);
+    // As FindSpellings: without one-letter words when every path was dropped.
+    if (!best) search(WithoutOneLetterWords(dictionary_, words_));
     if (best && best->score < minScore) return std::nullopt;
     return best;
 }

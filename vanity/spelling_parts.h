@@ -14,11 +14,15 @@
 namespace tallamor {
 
 // The words that may cover digits from cell fixed on: never over a 0 or a 1,
-// never shorter than minLength (one-letter words from 2 on too, for the
-// phrases they begin); sorted by their first cell, those that run past the
-// end last.
+// never shorter than minLength (at 2, one-letter words too where a word after
+// them makes a common phrase with them); sorted by their first cell.
 void AddSpellingWords(const Dictionary& dictionary, std::string_view digits, std::size_t fixed,
                       std::size_t minLength, std::vector<CellWord>& words);
+
+// The words without the one-letter ones: a search again when the paths with
+// them were dropped (JoinedWordsValue).
+std::vector<CellWord> WithoutOneLetterWords(const Dictionary& dictionary,
+                                            std::vector<CellWord> words);
 
 // Whether only dashes stand between two words of a number text.
 bool Adjacent(std::string_view numberText, const PlacedWord& left, const PlacedWord& right);

@@ -51,8 +51,35 @@ void AddWordsFrom(const Dictionary& dictionary, std::string_view digits, std::si
 
 void AddSpellingWords(const Dictionary& dictionary, std::string_view digits, std::size_t fixed,
                       std::size_t minLength, std::vector<CellWord>& words) {
+    const std::size_t start = words.size();
     for (std::size_t first = fixed; first < digits.size(); ++first)
         AddWordsFrom(dictionary, digits, first, ShortestWord(minLength), words);
+    if (minLength != 2) return;
+    // A one-letter word only where a word after it makes a common phrase
+    // with it: elsewhere it could only fill a path that is then dropped.
+    std::vector<std::size_t> from(digits.size() + 2, words.size());
+    for (std::size_t w = words.size(); w-- > start;) from[words[w].first] = w;
+    for (std::size_t c = digits.size() + 1; c-- > 0;) from[c] = std::min(from[c], from[c + 1]);
+    const auto beginsPhrase = [&](const CellWord& letter) {
+        for (std::size_t w = from[letter.first + 1];
+             w < words.size() && words[w].first == letter.first + 1; ++w) {
+            if (dictionary.PairCount(letter.word, words[w].word) >= kOneLetterPhraseCount)
+                return true;
+        }
+        return false;
+    };
+    const auto kept = std::remove_if(
+        words.begin() + static_cast<std::ptrdiff_t>(start), words.end(), [&](const CellWord& word) {
+            return dictionary.Word(word.word).size() == 1 && !beginsPhrase(word);
+        });
+    words.erase(kept, words.end());
+}
+
+std::vector<CellWord> WithoutOneLetterWords(const Dictionary& dictionary,
+                                            std::vector<CellWord> words) {
+    std::erase_if(words,
+                  [&](const CellWord& word) { return dictionary.Word(word.word).size() == 1; });
+    return words;
 }
 
 bool Adjacent(std::string_view numberText, const PlacedWord& left, const PlacedWord& right) {
@@ -118,22 +145,31 @@ std::vector<Spelling> FindSpellings(const Dictionary& dictionary, std::string_vi
     // their joined letters must not show.
     const std::size_t pool = 2 * options.limit + 30;
     std::vector<Spelling> spellings;
-    for (RankedPath& path :
-         BestPaths(dictionary, numberText, cells, words, pool, RankBy::Memorable)) {
-        const std::optional<std::int64_t> joined =
-            JoinedWordsValue(dictionary, numberText, path.words, options.minLength == 2);
-        if (!joined) continue;
-        path.value += *joined;
-        Spelling spelling;
-        spelling.text = std::move(path.text);
-        spelling.letters = path.letters;
-        spelling.extra = path.extra;
-        spelling.pieces = path.pieces;
-        spelling.value = path.value;
-        spelling.score = SpellingScore(path.value, digits.size() - fixed);
-        spelling.words = std::move(path.words);
-        spellings.push_back(std::move(spelling));
-    }
+    const auto rerank = [&](const std::vector<CellWord>& from) {
+        for (RankedPath& path :
+             BestPaths(dictionary, numberText, cells, from, pool, RankBy::Memorable)) {
+            const std::optional<std::int64_t> joined =
+                JoinedWordsValue(dictionary, numberText, path.words, options.minLength == 2);
+            if (!joined) continue;
+            const bool known = std::any_of(spellings.begin(), spellings.end(),
+                                           [&](const Spelling& s) { return s.text == path.text; });
+            if (known) continue;
+            path.value += *joined;
+            Spelling spelling;
+            spelling.text = std::move(path.text);
+            spelling.letters = path.letters;
+            spelling.extra = path.extra;
+            spelling.pieces = path.pieces;
+            spelling.value = path.value;
+            spelling.score = SpellingScore(path.value, digits.size() - fixed);
+            spelling.words = std::move(path.words);
+            spellings.push_back(std::move(spelling));
+        }
+    };
+    rerank(words);
+    // Paths with one-letter words outside phrases are dropped: when too few
+    // are left, the search again without them fills up the list.
+    if (spellings.size() < options.limit) rerank(WithoutOneLetterWords(dictionary, words));
     std::stable_sort(spellings.begin(), spellings.end(), [](const Spelling& a, const Spelling& b) {
         if (a.value != b.value) return a.value > b.value;
         return a.text < b.text;

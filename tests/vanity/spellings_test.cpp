@@ -306,6 +306,16 @@ TEST(Spellings, OneLetterWordsBeginCommonPhrasesOnly) {
     }
 }
 
+// A long number of 2s and 7s offers one-letter words (a, i) everywhere; paths
+// with them alone are dropped, which once left no spelling at all.
+TEST(Spellings, OneLetterWordsNeverCrowdOutEverySpelling) {
+    const Dictionary dictionary = FixtureDictionary();
+    SpellingOptions options = Limit(3);
+    const std::vector<Spelling> spellings =
+        FindSpellings(dictionary, "22711222227722772272227722277422772277221211222226", options);
+    EXPECT_EQ(spellings.size(), 3u);
+}
+
 TEST(WordPairs, LooksPairsUpAndRefusesADamagedList) {
     const WordPairs pairs("# c\nball of 7\ncall me 12\ncall of 99999999999999\nme too 3\n");
     const struct {
