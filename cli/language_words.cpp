@@ -95,7 +95,7 @@ DictionaryLoad LoadLanguageWords(const Language& language, Keypad keypad, std::s
             LoadCompiledDictionary(cached, all, keypad, onlyIn, std::string(ownWords));
         if (load.dictionary) return load;  // else made by another version: made again
     }
-    CompiledScowl compiled = CompileWordList(language.list);
+    CompiledFile compiled = CompileWordList(language.list);
     if (!compiled.error.empty()) throw CliError(compiled.error, ExitStatus::NoWordList);
     if (!cached.empty()) KeepInCache(compiled.bytes, cached);
     auto words = CompiledWords::FromBytes(std::move(compiled.bytes), language.list);

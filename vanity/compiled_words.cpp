@@ -5,6 +5,7 @@
 #include <system_error>
 #include <tuple>
 
+#include "digit_head.h"
 #include "excluded_words.h"
 #include "key_map.h"
 
@@ -16,7 +17,6 @@ namespace fs = std::filesystem;
 
 constexpr char kMagic[8] = {'T', 'L', 'M', 'W', 'O', 'R', 'D', 'S'};
 constexpr std::size_t kRecordBytes = 25;
-constexpr std::size_t kHeadDigits = 16;
 // Far beyond every word of every level (about 25 MB).
 constexpr std::size_t kMaxFileBytes = std::size_t{1} << 30;
 
@@ -63,15 +63,6 @@ std::string Problem(const fs::path& file, const std::string& what) {
 // Whether [offset, offset + size) lies in a file of fileSize bytes.
 bool Inside(std::uint64_t offset, std::uint64_t size, std::uint64_t fileSize) {
     return offset <= fileSize && size <= fileSize - offset;
-}
-
-std::uint64_t HeadOf(std::string_view letters, const KeyMap& keys) {
-    std::uint64_t head = 0;
-    for (std::size_t i = 0; i < std::min(letters.size(), kHeadDigits); ++i) {
-        const auto code = static_cast<std::uint64_t>(keys.DigitOf(letters[i]) - '1');
-        head |= code << (4 * (kHeadDigits - 1 - i));
-    }
-    return head;
 }
 
 }  // namespace
@@ -166,18 +157,24 @@ std::uint32_t CompiledWords::FirstWithDigits(std::size_t code) const {
     return Load<std::uint32_t>(first_ + 4 * code);
 }
 
+void CompiledWordsInput::Add(std::string_view letters, std::string_view shown, std::uint32_t count,
+                             int level, WordKind kind) {
+    const auto at = static_cast<std::uint32_t>(pool.size());
+    pool += letters;
+    auto shownAt = at;
+    if (shown != letters) {
+        shownAt = static_cast<std::uint32_t>(pool.size());
+        pool += shown;
+    }
+    records.push_back({0, at, shownAt, count, static_cast<std::uint8_t>(letters.size()),
+                       static_cast<std::uint8_t>(level), kind, 0,
+                       static_cast<std::uint8_t>(shown.size())});
+}
+
 std::string CompileWords(CompiledWordsInput input) {
     const KeyMap modern(Keypad::Modern);
     const KeyMap classic(Keypad::Classic);
-    std::vector<std::string_view> excluded;
-    for (std::size_t start = 0; start < input.excluded.size();) {
-        const std::size_t end = std::min(input.excluded.find('\n', start), input.excluded.size());
-        std::string_view word = std::string_view(input.excluded).substr(start, end - start);
-        if (word.ends_with('\r')) word.remove_suffix(1);
-        if (!word.empty() && word.front() != '#') excluded.push_back(word);
-        start = end + 1;
-    }
-    std::sort(excluded.begin(), excluded.end());
+    const std::vector<std::string_view> excluded = ReadExcludedWords(input.excluded);
 
     const auto letters = [&](const CompiledWords::Record& r) {
         return std::string_view(input.pool).substr(r.letters, r.length);
@@ -222,11 +219,9 @@ std::string CompileWords(CompiledWordsInput input) {
         Append(out, r.shownLength);
     }
     Store<std::uint64_t>(out, kFirstAt, out.size());
-    std::size_t at = 0;
-    for (std::size_t code = 0; code <= CompiledWords::kFirstDigitsCodes; ++code) {
-        while (at < input.records.size() && (input.records[at].head >> 52) < code) ++at;
-        Append(out, static_cast<std::uint32_t>(at));
-    }
+    const auto headAt = [&](std::size_t at) { return input.records[at].head; };
+    for (const std::uint32_t start : FirstDigitsStarts(input.records.size(), headAt))
+        Append(out, start);
     section(kPoolAt, kPoolSizeAt, input.pool);
     section(kPairsAt, kPairsSizeAt, input.pairs);
     section(kExcludedAt, kExcludedSizeAt, input.excluded);

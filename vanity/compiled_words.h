@@ -40,8 +40,6 @@ inline constexpr const char* kCompiledWordsFile = "words.bin";
 class CompiledWords {
   public:
     static constexpr std::uint32_t kFormatVersion = 2;
-    // Codes of the first three digits (4 bits each, 2 to 9 as 1 to 8).
-    static constexpr std::size_t kFirstDigitsCodes = std::size_t{1} << 12;
 
     enum Flags : std::uint8_t {
         kOffensive = 1,     // on the list of offensive words
@@ -74,8 +72,8 @@ class CompiledWords {
     // Whether a record's letters and shown spelling lie in the pool.
     bool Valid(const Record& record) const;
     const char* PoolAt(std::uint32_t offset) const { return pool_.data() + offset; }
-    // The first record whose first three digits have code or a greater one;
-    // code may be kFirstDigitsCodes (then size()).
+    // The first record whose first three digits have code or a greater one
+    // (digit_head.h); code may be kFirstDigitsCodes (then size()).
     std::uint32_t FirstWithDigits(std::size_t code) const;
 
     std::string_view Pairs() const { return pairs_; }
@@ -104,6 +102,11 @@ struct CompiledWordsInput {
     std::string pool;
     std::string pairs;     // the word pairs list's text
     std::string excluded;  // the offensive words' list text (# comments allowed)
+
+    // Adds a word: its keypad letters (lower case a-z) and, when it is
+    // written otherwise, its shown spelling go into the pool.
+    void Add(std::string_view letters, std::string_view shown, std::uint32_t count, int level,
+             WordKind kind);
 };
 
 // The file's bytes: the records sorted, flagged and written with the rest.

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "digit_head.h"
 #include "excluded_words.h"
 
 namespace tallamor {
@@ -14,8 +15,6 @@ namespace {
 
 using Entry = Dictionary::Entry;
 
-constexpr std::size_t kHeadDigits = 16;
-
 // Weights in millionths (Weight).
 constexpr std::int64_t kMinWeight = 400'000;
 constexpr std::int64_t kCountedWeight = 500'000;
@@ -23,10 +22,6 @@ constexpr std::int64_t kMaxWeight = 1'000'000;
 constexpr std::int64_t kListWeight = 700'000;
 // The few hundred commonest words (of, me, call, help, ...) weigh alike.
 constexpr double kCommonCount = 100'000;
-// The table of where words begin by their first three digits.
-constexpr std::size_t kFirstDigits = 3;
-constexpr std::size_t kFirstDigitsShift = 64 - 4 * kFirstDigits;
-constexpr std::size_t kFirstDigitsCodes = std::size_t{1} << (4 * kFirstDigits);
 
 // Index order: digits first (shorter first), then letters.
 class EntryOrder {
@@ -45,15 +40,6 @@ class EntryOrder {
 
 bool SameWord(const Entry& a, const Entry& b) {
     return a.length == b.length && std::memcmp(a.letters, b.letters, a.length) == 0;
-}
-
-// The head bits of a digit's code (1 to 8 for 2 to 9) at index.
-std::uint64_t HeadBits(std::size_t index, std::uint8_t code) {
-    return index < kHeadDigits ? std::uint64_t(code) << (4 * (kHeadDigits - 1 - index)) : 0;
-}
-
-void AddDigit(std::uint64_t& head, std::size_t index, char digit) {
-    head |= HeadBits(index, static_cast<std::uint8_t>(digit - '1'));
 }
 
 // The head of a word's first digits, up to 16 of them.
@@ -177,9 +163,7 @@ class RecordFinder {
     char DigitAt(std::size_t record, std::size_t index) const {
         const CompiledWords::Record r = file_.At(record);
         if (index >= r.length) return '1';
-        if (index < kHeadDigits) {
-            return static_cast<char>('1' + ((r.head >> (4 * (kHeadDigits - 1 - index))) & 0xf));
-        }
+        if (index < kHeadDigits) return HeadDigit(r.head, index);
         if (!file_.Valid(r)) return '1';
         const char digit =
             modern_.DigitOf(*file_.PoolAt(r.letters + static_cast<std::uint32_t>(index)));
@@ -319,7 +303,7 @@ Dictionary::Dictionary(std::vector<WordListText> lists, WordData data, Keypad ke
       counts_(std::move(data.counts)),
       pairs_(std::move(data.pairs)) {
     excludedText_ = std::make_unique<const std::string>(std::move(data.excluded));
-    ReadExcluded(*excludedText_);
+    excluded_ = ReadExcludedWords(*excludedText_);
     std::optional<DigitFilter> filter;
     if (!onlyIn.empty()) {
         filter.emplace(onlyIn, keys_);
@@ -354,7 +338,7 @@ Dictionary::Dictionary(std::shared_ptr<const CompiledWords> words, const Compile
     : keys_(keypad), source_(std::move(words)), countsInEntries_(true) {
     const CompiledWords& file = *source_;
     pairs_ = WordPairs::Borrowing(file.Pairs());
-    if (!choice.offensive) ReadExcluded(file.Excluded());
+    if (!choice.offensive) excluded_ = ReadExcludedWords(file.Excluded());
     const auto take = [&](std::size_t index) {
         const CompiledWords::Record r = file.At(index);
         if (!file.Valid(r)) {
@@ -367,8 +351,14 @@ Dictionary::Dictionary(std::shared_ptr<const CompiledWords> words, const Compile
             (keypad == Keypad::Classic && (r.flags & CompiledWords::kModernKeypad))) {
             return;
         }
-        const Entry entry{r.head,  file.PoolAt(r.letters), file.PoolAt(r.shown), r.length,
-                          r.level, r.kind,                 r.shownLength,          r.count};
+        const Entry entry{r.head,
+                          file.PoolAt(r.letters),
+                          file.PoolAt(r.shown),
+                          r.length,
+                          r.level,
+                          r.kind,
+                          r.shownLength,
+                          r.count};
         // A word of several kinds: the first kind, the lowest level.
         if (!entries_.empty() && SameWord(entries_.back(), entry)) {
             entries_.back().level = std::min(entries_.back().level, entry.level);
@@ -389,17 +379,6 @@ Dictionary::Dictionary(std::shared_ptr<const CompiledWords> words, const Compile
     FinishIndex();
 }
 
-void Dictionary::ReadExcluded(std::string_view text) {
-    for (std::size_t start = 0; start < text.size();) {
-        const std::size_t end = std::min(text.find('\n', start), text.size());
-        std::string_view word = text.substr(start, end - start);
-        if (word.ends_with('\r')) word.remove_suffix(1);
-        if (!word.empty() && word.front() != '#') excluded_.push_back(word);
-        start = end + 1;
-    }
-    std::sort(excluded_.begin(), excluded_.end());
-}
-
 void Dictionary::ReadOwnWords(std::string text, std::string_view onlyIn) {
     std::optional<DigitFilter> filter;
     if (!onlyIn.empty()) filter.emplace(onlyIn, keys_);
@@ -411,12 +390,17 @@ void Dictionary::ReadOwnWords(std::string text, std::string_view onlyIn) {
 }
 
 void Dictionary::FinishIndex() {
-    firstDigitsStart_.resize(kFirstDigitsCodes + 1);
-    std::size_t at = 0;
-    for (std::size_t code = 0; code <= kFirstDigitsCodes; ++code) {
-        while (at < entries_.size() && (entries_[at].head >> kFirstDigitsShift) < code) ++at;
-        firstDigitsStart_[code] = static_cast<std::uint32_t>(at);
+    firstDigitsStart_ =
+        FirstDigitsStarts(entries_.size(), [&](std::size_t at) { return entries_[at].head; });
+    // Once here, as a search asks for every one-letter word it meets.
+    for (WordId id = 0; id < entries_.size(); ++id) {
+        if (entries_[id].length != 1) continue;
+        for (const auto& [second, count] : pairs_.PairsStartingWith(Word(id))) {
+            if (count < kCommonPhraseCount) continue;
+            if (const auto found = Find(second)) commonPhraseStarts_.emplace_back(id, *found);
+        }
     }
+    std::sort(commonPhraseStarts_.begin(), commonPhraseStarts_.end());
     weights_ = std::vector<std::atomic<std::int64_t>>(entries_.size());
     for (auto& weight : weights_) weight.store(-1, std::memory_order_relaxed);
 }

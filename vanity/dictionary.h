@@ -13,6 +13,7 @@
 // Immutable once built: one Dictionary can be shared and read from several
 // places at once.
 
+#include <algorithm>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -53,6 +54,11 @@ struct CompiledChoice {
     WordKinds kinds = WordKinds::All();
     bool offensive = false;  // offensive words too
 };
+
+// A one-letter word reads as a word only at the start of a phrase as common
+// as A CHILD or I CAN (hundreds of millions in the pairs list); rarer pairs
+// with one (A SO, A EASY) are mostly chance.
+inline constexpr std::uint64_t kCommonPhraseCount = 100'000'000;
 
 // Longer lines are no words and are skipped.
 inline constexpr std::size_t kMaxWordLetters = 64;
@@ -121,6 +127,12 @@ class Dictionary {
     // count below every counted one, by its level; the words of a list
     // without levels all 0.7.
     std::int64_t Weight(WordId id) const;
+    // Whether a one-letter word begins, with the second, a phrase said at
+    // least kCommonPhraseCount times (A CHILD, I CAN).
+    bool BeginsCommonPhrase(WordId letter, WordId second) const {
+        return std::binary_search(commonPhraseStarts_.begin(), commonPhraseStarts_.end(),
+                                  std::pair{letter, second});
+    }
     // How often the first word is said right before the second; 0 when unknown.
     std::uint64_t PairCount(WordId first, WordId second) const {
         return pairs_.CountOf(Word(first), Word(second));
@@ -173,7 +185,6 @@ class Dictionary {
         return keys_.DigitOf(entry.letters[index]);
     }
 
-    void ReadExcluded(std::string_view text);
     void ReadOwnWords(std::string text, std::string_view onlyIn);
     void FinishIndex();
 
@@ -184,7 +195,8 @@ class Dictionary {
     std::vector<std::string> shownTexts_;  // the lists of names as written; likewise
     std::vector<Entry> entries_;
     std::vector<std::uint32_t> firstDigitsStart_;  // by the first three digits' head bits
-    mutable std::vector<std::atomic<std::int64_t>> weights_;  // -1 until first asked for
+    std::vector<std::pair<WordId, WordId>> commonPhraseStarts_;  // sorted
+    mutable std::vector<std::atomic<std::int64_t>> weights_;     // -1 until first asked for
     std::size_t listedWords_ = 0;
     std::size_t damagedRecords_ = 0;
     std::vector<std::string_view> excluded_;  // sorted; in excludedText_ or source_

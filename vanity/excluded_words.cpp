@@ -15,6 +15,19 @@ bool Listed(std::string_view word, const std::vector<std::string_view>& excluded
 
 }  // namespace
 
+std::vector<std::string_view> ReadExcludedWords(std::string_view text) {
+    std::vector<std::string_view> words;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        std::string_view word = text.substr(start, end - start);
+        if (word.ends_with('\r')) word.remove_suffix(1);
+        if (!word.empty() && word.front() != '#') words.push_back(word);
+        start = end + 1;
+    }
+    std::sort(words.begin(), words.end());
+    return words;
+}
+
 bool IsExcluded(std::string_view word, const std::vector<std::string_view>& excluded) {
     if (Listed(word, excluded)) return true;
     for (const std::string_view ending : kEndings) {

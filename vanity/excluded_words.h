@@ -13,6 +13,10 @@ namespace tallamor {
 
 inline constexpr std::size_t kMinExcludedStem = 4;
 
+// The words of a list text, one a line (LF or CR LF) after # comment lines,
+// sorted; they point into text.
+std::vector<std::string_view> ReadExcludedWords(std::string_view text);
+
 // excluded: sorted.
 bool IsExcluded(std::string_view word, const std::vector<std::string_view>& excluded);
 

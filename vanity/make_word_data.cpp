@@ -187,7 +187,7 @@ void WriteBytes(const std::string& bytes, const char* output) {
 
 void Compile(const char* scowl, const char* counts, const char* pairs, const char* output,
              const std::vector<std::filesystem::path>& offensive) {
-    const tallamor::CompiledScowl compiled =
+    const tallamor::CompiledFile compiled =
         tallamor::CompileScowlWords(scowl, tallamor::kMaxLevel, counts, pairs, offensive);
     if (!compiled.error.empty()) throw std::runtime_error(compiled.error);
     WriteBytes(compiled.bytes, output);
@@ -198,7 +198,7 @@ void Compile(const char* scowl, const char* counts, const char* pairs, const cha
 int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "compile-list" && argc == 4) {
-        const tallamor::CompiledScowl compiled = tallamor::CompileWordList(argv[2]);
+        const tallamor::CompiledFile compiled = tallamor::CompileWordList(argv[2]);
         if (!compiled.error.empty()) {
             std::cerr << "make_word_data: " << compiled.error << '\n';
             return 1;

@@ -13,11 +13,6 @@ namespace tallamor {
 
 namespace {
 
-// A one-letter word reads as a word only at the start of a phrase as common
-// as A CHILD or I CAN (hundreds of millions in the pairs list); rarer pairs
-// with one (A SO, A EASY) are mostly chance.
-constexpr std::uint64_t kOneLetterPhraseCount = 100'000'000;
-
 // The shortest words a search takes at minLength: one-letter words from 2 on
 // too, for the phrases they begin (JoinedWordsValue).
 std::size_t ShortestWord(std::size_t minLength) {
@@ -63,8 +58,7 @@ void AddSpellingWords(const Dictionary& dictionary, std::string_view digits, std
     const auto beginsPhrase = [&](const CellWord& letter) {
         for (std::size_t w = from[letter.first + 1];
              w < words.size() && words[w].first == letter.first + 1; ++w) {
-            if (dictionary.PairCount(letter.word, words[w].word) >= kOneLetterPhraseCount)
-                return true;
+            if (dictionary.BeginsCommonPhrase(letter.word, words[w].word)) return true;
         }
         return false;
     };
@@ -101,7 +95,7 @@ std::optional<std::int64_t> JoinedWordsValue(const Dictionary& dictionary,
             const std::uint64_t count =
                 endsInLetter ? 0 : dictionary.PairCount(words[w - 1].word, words[w].word);
             value += PairValue(count);
-            if (count >= kOneLetterPhraseCount) paired[w - 1] = true;
+            if (count >= kCommonPhraseCount) paired[w - 1] = true;
         } else {
             joined.clear();
         }

@@ -235,20 +235,21 @@ DictionaryLoad LoadCompiledDictionary(const fs::path& file, const CompiledChoice
     return load;
 }
 
-CompiledScowl CompileScowlWords(const fs::path& folder, int maxLevel, const fs::path& countsFile,
-                                const fs::path& pairsFile,
-                                const std::vector<fs::path>& excludedFiles) {
+CompiledFile CompileScowlWords(const fs::path& folder, int maxLevel, const fs::path& countsFile,
+                               const fs::path& pairsFile,
+                               const std::vector<fs::path>& excludedFiles) {
     CompiledWordsInput input;
-    std::vector<fs::path> files = {countsFile, pairsFile};
-    files.insert(files.end(), excludedFiles.begin(), excludedFiles.end());
-    for (const fs::path& path : files) {
-        const TextFile file = ReadTextFile(path);
-        if (file.status != ReadStatus::Ok) return {{}, WordListReadMessage(path, file)};
-    }
-    input.pairs = ReadTextFile(pairsFile).text;
+    // The counts are read by each load below; the others once, here.
+    const auto read = [&](const fs::path& path, std::string& into) {
+        TextFile file = ReadTextFile(path);
+        if (file.status != ReadStatus::Ok) return WordListReadMessage(path, file);
+        into += file.text;
+        if (!into.empty() && into.back() != '\n') into += '\n';
+        return std::string();
+    };
+    if (std::string error = read(pairsFile, input.pairs); !error.empty()) return {{}, error};
     for (const fs::path& path : excludedFiles) {
-        input.excluded += ReadTextFile(path).text;
-        if (!input.excluded.empty() && input.excluded.back() != '\n') input.excluded += '\n';
+        if (std::string error = read(path, input.excluded); !error.empty()) return {{}, error};
     }
     // Each kind alone, so that a word of several kinds keeps each kind's level.
     const WordKind kinds[] = {WordKind::Word, WordKind::Name, WordKind::Abbreviation};
@@ -260,24 +261,13 @@ CompiledScowl CompileScowlWords(const fs::path& folder, int maxLevel, const fs::
         if (!load.dictionary) return {{}, load.error};
         if (!load.warning.empty()) return {{}, load.warning};
         const Dictionary& words = *load.dictionary;
-        for (Dictionary::WordId id = 0; id < words.size(); ++id) {
-            const auto letters = static_cast<std::uint32_t>(input.pool.size());
-            input.pool += words.Word(id);
-            auto shown = letters;
-            if (words.Shown(id) != words.Word(id)) {
-                shown = static_cast<std::uint32_t>(input.pool.size());
-                input.pool += words.Shown(id);
-            }
-            input.records.push_back({0, letters, shown, words.Count(id),
-                                     static_cast<std::uint8_t>(words.Word(id).size()),
-                                     static_cast<std::uint8_t>(words.Level(id)), kind, 0,
-                                     static_cast<std::uint8_t>(words.Shown(id).size())});
-        }
+        for (Dictionary::WordId id = 0; id < words.size(); ++id)
+            input.Add(words.Word(id), words.Shown(id), words.Count(id), words.Level(id), kind);
     }
     return {CompileWords(std::move(input)), {}};
 }
 
-CompiledScowl CompileWordList(const fs::path& list) {
+CompiledFile CompileWordList(const fs::path& list) {
     TextFile file = ReadTextFile(list);
     if (file.status != ReadStatus::Ok) return {{}, WordListReadMessage(list, file)};
     const std::string text = AsUtf8(std::move(file.text));
@@ -289,15 +279,7 @@ CompiledScowl CompileWordList(const fs::path& list) {
         if (word.ends_with('\r')) word.remove_suffix(1);
         const std::optional<std::string> letters = KeypadLetters(word);
         if (!letters || letters->size() > kMaxWordLetters || word.size() > UINT8_MAX) continue;
-        const auto at = static_cast<std::uint32_t>(input.pool.size());
-        input.pool += *letters;
-        auto shown = at;
-        if (word != *letters) {
-            shown = static_cast<std::uint32_t>(input.pool.size());
-            input.pool += word;
-        }
-        input.records.push_back({0, at, shown, 0, static_cast<std::uint8_t>(letters->size()), 0,
-                                 WordKind::Word, 0, static_cast<std::uint8_t>(word.size())});
+        input.Add(*letters, word, 0, 0, WordKind::Word);
     }
     if (input.records.empty()) return {{}, "No usable word in the word list " + list.string()};
     return {CompileWords(std::move(input)), {}};

@@ -69,20 +69,20 @@ DictionaryLoad LoadCompiledDictionary(const std::filesystem::path& file,
 // to maxLevel, every kind, with the counts, the pairs and the excluded words
 // of those files (one a line in each excluded file); or error, naming what is
 // missing.
-struct CompiledScowl {
+struct CompiledFile {
     std::string bytes;
     std::string error;
 };
-CompiledScowl CompileScowlWords(const std::filesystem::path& folder, int maxLevel,
-                                const std::filesystem::path& countsFile,
-                                const std::filesystem::path& pairsFile,
-                                const std::vector<std::filesystem::path>& excludedFiles);
+CompiledFile CompileScowlWords(const std::filesystem::path& folder, int maxLevel,
+                               const std::filesystem::path& countsFile,
+                               const std::filesystem::path& pairsFile,
+                               const std::vector<std::filesystem::path>& excludedFiles);
 
 // The bytes of a compiled file of one language's word list (UTF-8 or
 // Latin-1, one word a line, as Debian's wngerman and the like install them):
 // each word on the keys of its letters (marked_letters.h), shown as written,
 // all of one kind and without levels or counts.
-CompiledScowl CompileWordList(const std::filesystem::path& list);
+CompiledFile CompileWordList(const std::filesystem::path& list);
 
 // Every word of one list; its words all rank alike.
 DictionaryLoad LoadListDictionary(const std::filesystem::path& file, Keypad keypad,

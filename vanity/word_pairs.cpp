@@ -12,6 +12,17 @@ namespace {
 // Two words of 64 letters, a count, and the spaces between.
 constexpr std::size_t kMaxPairLine = 2 * 64 + 2 + 20;
 
+// The count at the end of a pair's line; 0 when it is no number.
+std::uint64_t CountIn(std::string_view line) {
+    std::uint64_t count = 0;
+    for (char c : line.substr(std::min(line.rfind(' ') + 1, line.size()))) {
+        if (c < '0' || c > '9') return 0;
+        count = std::min<std::uint64_t>(count * 10 + std::uint64_t(c - '0'),
+                                        std::numeric_limits<std::uint64_t>::max() / 10);
+    }
+    return count;
+}
+
 }  // namespace
 
 WordPairs::WordPairs(std::string text) : owned_(std::move(text)) {
@@ -62,14 +73,26 @@ std::uint64_t WordPairs::CountOf(std::string_view first, std::string_view second
     const auto line = FindSortedLine(
         Lines(), [&](std::string_view l) { return l.substr(0, l.rfind(' ')).compare(key); },
         kMaxPairLine);
-    if (!line) return 0;
-    std::uint64_t count = 0;
-    for (char c : line->substr(std::min(line->rfind(' ') + 1, line->size()))) {
-        if (c < '0' || c > '9') return 0;
-        count = std::min<std::uint64_t>(count * 10 + std::uint64_t(c - '0'),
-                                        std::numeric_limits<std::uint64_t>::max() / 10);
+    return line ? CountIn(*line) : 0;
+}
+
+std::vector<std::pair<std::string_view, std::uint64_t>> WordPairs::PairsStartingWith(
+    std::string_view first) const {
+    std::vector<std::pair<std::string_view, std::uint64_t>> pairs;
+    const std::string_view lines = Lines();
+    const auto firstOf = [](std::string_view line) { return line.substr(0, line.find(' ')); };
+    std::size_t at = FirstLineNotBefore(
+        lines, [&](std::string_view line) { return firstOf(line) < first; }, kMaxPairLine);
+    while (at < lines.size()) {
+        const std::size_t end = std::min(lines.find('\n', at), lines.size());
+        const std::string_view line = lines.substr(at, end - at);
+        if (firstOf(line) != first) break;
+        const std::size_t space = line.find(' ');
+        const std::string_view second = line.substr(space + 1, line.rfind(' ') - space - 1);
+        pairs.emplace_back(second, CountIn(line));
+        at = end + 1;
     }
-    return count;
+    return pairs;
 }
 
 }  // namespace tallamor

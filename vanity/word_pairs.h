@@ -14,6 +14,8 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "mapped_file.h"
 
@@ -33,6 +35,11 @@ class WordPairs {
 
     // How often first is followed by second (lower case); 0 when not listed.
     std::uint64_t CountOf(std::string_view first, std::string_view second) const;
+
+    // Every pair that begins with first (lower case): its second word and
+    // count, in list order.
+    std::vector<std::pair<std::string_view, std::uint64_t>> PairsStartingWith(
+        std::string_view first) const;
 
     bool NotFound() const { return notFound_; }
     const std::string& Damage() const { return damage_; }

@@ -8,14 +8,7 @@
 # accessibility bus starts on demand.
 #   dialog_e2e.sh PATH_TO_TALLAMOR
 set -euo pipefail
-if [ -z "${TALLAMOR_PRIVATE_BUS:-}" ]; then
-  exec env TALLAMOR_PRIVATE_BUS=1 dbus-run-session -- bash "$0" "$@"
-fi
-PROGRAM=$1
-HERE=$(dirname "$0")
-source "$HERE/xvfb_session.sh"
-source "$HERE/tallamor_steps.sh"
-start_private_x
+source "$(dirname "$0")/atspi_session.sh" "$@"
 
 OUT="$E2E_TMP/out"
 mkdir -p "$OUT"

@@ -21,7 +21,7 @@ class CompiledFixture : public testing::Test {
     void SetUp() override {
         WriteFile(folder_ / "pairs.txt", "# pairs\ncall me 900\ncall of 10\n");
         WriteFile(folder_ / "offensive.txt", "# kept out\nbash\nballcar\n");
-        const CompiledScowl compiled =
+        const CompiledFile compiled =
             CompileScowlWords(FixturePath("scowl"), kMaxLevel, FixturePath("scowl-counts.txt"),
                               folder_ / "pairs.txt", {folder_ / "offensive.txt"});
         ASSERT_EQ(compiled.error, "");

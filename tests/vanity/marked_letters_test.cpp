@@ -52,7 +52,7 @@ TEST(MarkedLetters, ALanguagesWordsSpellAsWritten) {
     testing_support::WriteFile(folder / "words.txt",
                                "Stra\xdf"
                                "e\ncaf\xe9\nZoo\nl'\xe9t\xe9\nauto\n");
-    const CompiledScowl compiled = CompileWordList(folder / "words.txt");
+    const CompiledFile compiled = CompileWordList(folder / "words.txt");
     ASSERT_EQ(compiled.error, "");
     testing_support::WriteFile(folder / "words.bin", compiled.bytes);
     const struct {
