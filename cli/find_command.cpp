@@ -120,6 +120,11 @@ void FindCommand::Run() const {
 
     // Many numbers: every word is loaded once.
     const Dictionary dictionary = LoadDictionary(o.dictionary, "");
+    // Digits every match holds, when the keypads agree on them.
+    std::string heldDigits(patterns.front().LongestDigitRun());
+    for (const NumberPattern& pattern : patterns) {
+        if (pattern.LongestDigitRun() != heldDigits) heldDigits.clear();
+    }
     RunNumberList(o.list,
                   [&]() -> std::unique_ptr<NumberSpeller> {
                       return std::make_unique<FindSpeller>(dictionary, o.search, patterns);
@@ -128,5 +133,6 @@ void FindCommand::Run() const {
                        return std::none_of(
                            patterns.begin(), patterns.end(),
                            [&](const NumberPattern& p) { return p.Find(digits).has_value(); });
-                   }});
+                   },
+                   heldDigits});
 }

@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include "best_keeper.h"
+#include "digit_lines.h"
 #include "line_reader.h"
 #include "number_check.h"
 #include "number_formats.h"
@@ -128,6 +129,11 @@ class ListRun {
     void Work(NumberSpeller& speller);
     Outcome Spell(NumberSpeller& speller, std::size_t line, std::string_view text, bool tooLong);
     bool PassOver(std::string_view line);
+    // Hands a line to the workers unless PassOver can tell it does not match.
+    void Add(std::string_view line, std::size_t number, bool tooLong);
+    // Passes over the lines read ahead that do not hold words_.heldDigits,
+    // when all of them are digits alone.
+    void PassOverLinesAhead(LineReader& reader);
     void Submit(Batch batch);
     // Takes the finished batches in order: all of them when wait is set,
     // else those ready, and at least one while more than `keep` are in flight.
@@ -163,6 +169,7 @@ class ListRun {
     RejectedLines rejected_;
     std::string output_;
     std::string digits_;  // of the line PassOver looks at
+    Batch batch_;         // lines not yet handed out
     BestKeeper<Outcome, Ranks> best_{options_.top.value_or(0), Ranks{}};
     std::vector<Outcome> all_;
 };
@@ -281,6 +288,35 @@ bool ListRun::PassOver(std::string_view line) {
     return words_.passOver(digits_);
 }
 
+void ListRun::Add(std::string_view line, std::size_t number, bool tooLong) {
+    ++linesRead_;
+    if (words_.passOver && options_.column == 0 && !tooLong && PassOver(line)) {
+        ++handled_;
+        return;
+    }
+    batch_.lineNumbers.push_back(number);
+    batch_.lines.emplace_back(line);
+    batch_.tooLong.push_back(tooLong);
+    if (batch_.lines.size() == kBatchLines) Submit(std::exchange(batch_, {}));
+}
+
+void ListRun::PassOverLinesAhead(LineReader& reader) {
+    // Up to the first line that is more than digits, which is read alone.
+    const DigitLines ahead = LeadingDigitLines(reader.Ahead(), kMaxSpellingDigits);
+    if (ahead.count == 0) return;
+    const std::size_t first = reader.number() + 1;
+    LinesHolding holding(ahead.lines, words_.heldDigits);
+    std::size_t added = 0;
+    while (const std::optional<std::string_view> line = holding.Next()) {
+        Add(*line, first + holding.linesBefore(), false);
+        ++added;
+    }
+    // Every other line is a number without the digits: none of them matches.
+    linesRead_ += ahead.count - added;
+    handled_ += ahead.count - added;
+    reader.Skip(ahead.lines.size(), ahead.count);
+}
+
 void ListRun::Submit(Batch batch) {
     Collect(maxInFlight_ - 1);
     batch.seq = submitted_++;
@@ -362,7 +398,7 @@ void ListRun::Finish() {
 
 void ListRun::Run(int fd, const std::string& name) {
     LineReader reader(fd);
-    Batch batch;
+    const bool searchBlocks = words_.passOver && !words_.heldDigits.empty() && options_.column == 0;
     int readError = 0;
     for (;;) {
         if (stopped_) break;
@@ -372,7 +408,6 @@ void ListRun::Run(int fd, const std::string& name) {
             break;
         }
         if (status == LineReader::Status::End) break;
-        ++linesRead_;
         std::string_view line = reader.line();
         if (reader.number() == 1) {
             if (line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);  // a UTF-8 mark
@@ -381,20 +416,15 @@ void ListRun::Run(int fd, const std::string& name) {
                 options_.column > 0 && !reader.tooLong() &&
                 NumberField(line, options_.column).find_first_of("0123456789") == std::string::npos;
             if (header) {
+                ++linesRead_;
                 ++headers_;
                 continue;
             }
         }
-        if (words_.passOver && options_.column == 0 && !reader.tooLong() && PassOver(line)) {
-            ++handled_;
-            continue;
-        }
-        batch.lineNumbers.push_back(reader.number());
-        batch.lines.emplace_back(line);
-        batch.tooLong.push_back(reader.tooLong());
-        if (batch.lines.size() == kBatchLines) Submit(std::exchange(batch, {}));
+        Add(line, reader.number(), reader.tooLong());
+        if (searchBlocks) PassOverLinesAhead(reader);
     }
-    if (!batch.lines.empty()) Submit(std::move(batch));
+    if (!batch_.lines.empty()) Submit(std::exchange(batch_, {}));
     Collect(0);
     Finish();
     if (failure_) std::rethrow_exception(failure_);

@@ -65,6 +65,10 @@ struct ListWords {
     // not hold the pattern), which spares it the workers. Must be safe to
     // call while the workers run.
     std::function<bool(std::string_view digits)> passOver;
+    // Digits every number that passOver lets through holds in a row (empty
+    // when there are none): blocks of lines of digits alone are searched for
+    // them, and only the lines that hold them are looked at one by one.
+    std::string heldDigits;
 };
 
 // Runs the list; makeSpeller is called once a worker. Throws CliError on a

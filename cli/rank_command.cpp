@@ -86,5 +86,5 @@ void RankCommand::Run() const {
                   [&]() -> std::unique_ptr<NumberSpeller> {
                       return std::make_unique<RankSpeller>(dictionary, o.search, with);
                   },
-                  {"ranked", false, {}});
+                  {"ranked", false, {}, {}});
 }

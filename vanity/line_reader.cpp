@@ -33,6 +33,16 @@ LineReader::Status LineReader::Take(std::size_t lineEnd, std::size_t next) {
     return Status::Line;
 }
 
+std::string_view LineReader::Ahead() const {
+    if (skipping_) return {};
+    return std::string_view(buffer_.data() + begin_, end_ - begin_);
+}
+
+void LineReader::Skip(std::size_t bytes, std::size_t lines) {
+    begin_ += bytes;
+    number_ += lines;
+}
+
 LineReader::Status LineReader::Next() {
     for (;;) {
         const void* found = std::memchr(buffer_.data() + begin_, '\n', end_ - begin_);

@@ -22,6 +22,14 @@ class LineReader {
     // read error (error() holds errno).
     Status Next();
 
+    // The bytes read ahead and not yet taken (whole lines, then perhaps the
+    // start of one), without reading more; none inside a line too long to
+    // keep. A caller that can pass over many lines at once looks at them here
+    // and takes them with Skip. Valid until the next call.
+    std::string_view Ahead() const;
+    // Takes the first `lines` whole lines of Ahead(), `bytes` long.
+    void Skip(std::size_t bytes, std::size_t lines);
+
     // Valid until the next call.
     std::string_view line() const { return line_; }
     std::size_t number() const { return number_; }

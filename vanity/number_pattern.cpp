@@ -1,5 +1,7 @@
 #include "number_pattern.h"
 
+#include <algorithm>
+
 #include "ascii_case.h"
 #include "key_map.h"
 
@@ -66,6 +68,18 @@ std::optional<std::size_t> NumberPattern::Find(std::string_view digits) const {
         if (matchesAt(at)) return at;
     }
     return std::nullopt;
+}
+
+std::string_view NumberPattern::LongestDigitRun() const {
+    const std::string_view digits = digits_;
+    std::string_view longest;
+    std::size_t begin = 0;
+    while (begin < digits.size()) {
+        const std::size_t end = std::min(digits.find('*', begin), digits.size());
+        if (end - begin > longest.size()) longest = digits.substr(begin, end - begin);
+        begin = end + 1;
+    }
+    return longest;
 }
 
 std::string NumberPattern::Text() const {

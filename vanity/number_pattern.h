@@ -34,6 +34,10 @@ class NumberPattern {
     // index: where CALL-ME shows two words.
     bool BreakBefore(std::size_t index) const { return breaks_[index] != 0; }
 
+    // The longest run of given digits (no wildcard) in the pattern, which
+    // every number that holds it holds too: 8378 of ^888***8378.
+    std::string_view LongestDigitRun() const;
+
     // Digits and * for any digit, with its anchors: ^888***8378.
     std::string Text() const;
 

@@ -15,22 +15,27 @@ NumberPattern Compiled(std::string_view pattern, Keypad keypad = Keypad::Classic
 }
 
 TEST(NumberPattern, SpellsWordsAsTheKeypadDialsThem) {
+    // held: the digits every number that holds the pattern holds in a row.
     const struct {
         std::string pattern;
         Keypad keypad;
         std::string text;
+        std::string held;
     } cases[] = {
-        {"FLOWERS", Keypad::Classic, "3569377"},
-        {"flowers", Keypad::Modern, "3569377"},
-        {"888***test", Keypad::Classic, "888***8378"},
-        {"^1-800 ?? call", Keypad::Classic, "^1800**2255"},
-        {"pizza$", Keypad::Modern, "74992$"},
-        {"^quiz$", Keypad::Modern, "^7849$"},
-        {"-2-", Keypad::Classic, "2"},
+        {"FLOWERS", Keypad::Classic, "3569377", "3569377"},
+        {"flowers", Keypad::Modern, "3569377", "3569377"},
+        {"888***test", Keypad::Classic, "888***8378", "8378"},
+        {"^1-800 ?? call", Keypad::Classic, "^1800**2255", "1800"},
+        {"pizza$", Keypad::Modern, "74992$", "74992"},
+        {"^quiz$", Keypad::Modern, "^7849$", "7849"},
+        {"-2-", Keypad::Classic, "2", "2"},
+        {"^***", Keypad::Classic, "^***", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pattern);
-        EXPECT_EQ(Compiled(c.pattern, c.keypad).Text(), c.text);
+        const NumberPattern pattern = Compiled(c.pattern, c.keypad);
+        EXPECT_EQ(pattern.Text(), c.text);
+        EXPECT_EQ(pattern.LongestDigitRun(), c.held);
     }
 }
 
