@@ -8,6 +8,8 @@
 #include "digit_head.h"
 #include "excluded_words.h"
 #include "key_map.h"
+#include "pair_index.h"
+#include "word_pairs.h"
 
 namespace tallamor {
 
@@ -33,7 +35,9 @@ enum HeaderField : std::size_t {
     kPairsSizeAt = 72,
     kExcludedAt = 80,
     kExcludedSizeAt = 88,
-    kHeaderBytes = 96,
+    kPairIndexAt = 96,
+    kPairIndexSizeAt = 104,
+    kHeaderBytes = 112,
 };
 
 // Byte by byte, which compilers turn into one load on little-endian machines.
@@ -115,7 +119,8 @@ std::variant<std::shared_ptr<const CompiledWords>, std::string> CompiledWords::T
                         Inside(field(kPoolAt), field(kPoolSizeAt), fileSize) &&
                         field(kPoolSizeAt) <= UINT32_MAX &&
                         Inside(field(kPairsAt), field(kPairsSizeAt), fileSize) &&
-                        Inside(field(kExcludedAt), field(kExcludedSizeAt), fileSize);
+                        Inside(field(kExcludedAt), field(kExcludedSizeAt), fileSize) &&
+                        Inside(field(kPairIndexAt), field(kPairIndexSizeAt), fileSize);
     if (!inside) return Problem(file, "is damaged");
     words->records_ = base + field(kRecordsAt);
     words->recordCount_ = recordCount;
@@ -123,6 +128,9 @@ std::variant<std::shared_ptr<const CompiledWords>, std::string> CompiledWords::T
     words->pool_ = text.substr(field(kPoolAt), field(kPoolSizeAt));
     words->pairs_ = text.substr(field(kPairsAt), field(kPairsSizeAt));
     words->excluded_ = text.substr(field(kExcludedAt), field(kExcludedSizeAt));
+    words->pairIndex_ = text.substr(field(kPairIndexAt), field(kPairIndexSizeAt));
+    if (!words->pairIndex_.empty() && !IsPairIndex(words->pairIndex_))
+        return Problem(file, "is damaged");
     // The table is all a search trusts without a check: rising, within the records.
     std::uint32_t previous = 0;
     for (std::size_t code = 0; code <= kFirstDigitsCodes; ++code) {
@@ -225,6 +233,7 @@ std::string CompileWords(CompiledWordsInput input) {
     section(kPoolAt, kPoolSizeAt, input.pool);
     section(kPairsAt, kPairsSizeAt, input.pairs);
     section(kExcludedAt, kExcludedSizeAt, input.excluded);
+    section(kPairIndexAt, kPairIndexSizeAt, WordPairs::MakeIndex(input.pairs));
     Store<std::uint64_t>(out, kFileSizeAt, out.size());
     return out;
 }

@@ -15,6 +15,7 @@
 //   pool       the records' letters (lower case a-z) and their shown
 //              spellings (UTF-8, as the list writes them: FedEx, Straße)
 //   pairs      the word pairs list as word_pairs.h reads it
+//   pair index its hash table (pair_index.h)
 //   excluded   the offensive words, one a line
 //
 // Open checks the header and the sections' bounds, not every record: a record
@@ -39,7 +40,7 @@ inline constexpr const char* kCompiledWordsFile = "words.bin";
 
 class CompiledWords {
   public:
-    static constexpr std::uint32_t kFormatVersion = 2;
+    static constexpr std::uint32_t kFormatVersion = 3;
 
     enum Flags : std::uint8_t {
         kOffensive = 1,     // on the list of offensive words
@@ -77,6 +78,7 @@ class CompiledWords {
     std::uint32_t FirstWithDigits(std::size_t code) const;
 
     std::string_view Pairs() const { return pairs_; }
+    std::string_view PairIndex() const { return pairIndex_; }
     std::string_view Excluded() const { return excluded_; }
 
   private:
@@ -93,6 +95,7 @@ class CompiledWords {
     const unsigned char* first_ = nullptr;
     std::string_view pool_;
     std::string_view pairs_;
+    std::string_view pairIndex_;
     std::string_view excluded_;
 };
 

@@ -337,7 +337,7 @@ Dictionary::Dictionary(std::shared_ptr<const CompiledWords> words, const Compile
                        std::string ownWords, Keypad keypad, std::string_view onlyIn)
     : keys_(keypad), source_(std::move(words)), countsInEntries_(true) {
     const CompiledWords& file = *source_;
-    pairs_ = WordPairs::Borrowing(file.Pairs());
+    pairs_ = WordPairs::Borrowing(file.Pairs(), file.PairIndex());
     if (!choice.offensive) excluded_ = ReadExcludedWords(file.Excluded());
     const auto take = [&](std::size_t index) {
         const CompiledWords::Record r = file.At(index);
@@ -390,6 +390,19 @@ void Dictionary::ReadOwnWords(std::string text, std::string_view onlyIn) {
 }
 
 void Dictionary::FinishIndex() {
+    // Where the excluded words of each first two letters begin, for ExcludedAcross.
+    excludedFrom_.clear();
+    for (char a = 'a'; a <= 'z'; ++a) {
+        for (char b = 'a'; b <= 'z'; ++b) {
+            const char prefix[] = {a, b};
+            excludedFrom_.push_back(static_cast<std::uint32_t>(
+                std::lower_bound(excluded_.begin(), excluded_.end(), std::string_view(prefix, 2)) -
+                excluded_.begin()));
+        }
+    }
+    excludedFrom_.push_back(static_cast<std::uint32_t>(
+        std::lower_bound(excluded_.begin(), excluded_.end(), std::string_view("{")) -
+        excluded_.begin()));
     firstDigitsStart_ =
         FirstDigitsStarts(entries_.size(), [&](std::size_t at) { return entries_[at].head; });
     // Once here, as a search asks for every one-letter word it meets.
@@ -461,6 +474,12 @@ std::pair<std::size_t, std::size_t> Dictionary::Narrow(std::string_view digits,
 
 std::vector<Dictionary::DigitMatch> Dictionary::WordsOnPrefixes(std::string_view digits) const {
     std::vector<DigitMatch> matches;
+    WordsOnPrefixes(digits, matches);
+    return matches;
+}
+
+void Dictionary::WordsOnPrefixes(std::string_view digits, std::vector<DigitMatch>& matches) const {
+    matches.clear();
     Narrow(digits, [&](std::size_t length, std::size_t lo, std::size_t hi) {
         // Of words that share their first digits, the ones that end there come first.
         std::size_t exact = lo;
@@ -468,7 +487,6 @@ std::vector<Dictionary::DigitMatch> Dictionary::WordsOnPrefixes(std::string_view
         if (exact != lo)
             matches.push_back({length, static_cast<WordId>(lo), static_cast<WordId>(exact)});
     });
-    return matches;
 }
 
 bool Dictionary::Excludes(std::string_view word) const {
@@ -476,12 +494,22 @@ bool Dictionary::Excludes(std::string_view word) const {
 }
 
 std::string_view Dictionary::ExcludedAcross(std::string_view letters, std::size_t join) const {
-    for (const std::string_view word : excluded_) {
-        if (word.size() < kMinHiddenLetters) continue;
-        // Where it would start to cross the join.
-        const std::size_t from = join >= word.size() ? join - word.size() + 1 : 0;
-        const std::size_t at = letters.find(word, from);
-        if (at != std::string_view::npos && at < join) return word;
+    // Only the listed words that begin as the letters do at each place
+    // before the join.
+    if (excludedFrom_.empty()) return {};
+    for (std::size_t start = 0; start < join && start + kMinHiddenLetters <= letters.size();
+         ++start) {
+        const auto a = static_cast<unsigned char>(letters[start] - 'a');
+        const auto b = static_cast<unsigned char>(letters[start + 1] - 'a');
+        if (a >= 26 || b >= 26) continue;
+        const std::size_t code = a * 26u + b;
+        for (std::size_t i = excludedFrom_[code]; i < excludedFrom_[code + 1]; ++i) {
+            const std::string_view word = excluded_[i];
+            if (word.size() >= kMinHiddenLetters && start + word.size() > join &&
+                letters.substr(start).starts_with(word)) {
+                return word;
+            }
+        }
     }
     return {};
 }

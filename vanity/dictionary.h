@@ -141,6 +141,8 @@ class Dictionary {
     // For every length L such that some words dial exactly digits[0, L): those
     // words, shortest L first.
     std::vector<DigitMatch> WordsOnPrefixes(std::string_view digits) const;
+    // The same into matches (emptied first), whose room a search reuses.
+    void WordsOnPrefixes(std::string_view digits, std::vector<DigitMatch>& matches) const;
     // The words that begin with exactly digits and have 1 to maxExtra letters
     // more, in index order.
     std::vector<WordId> WordsExtending(std::string_view digits, std::size_t maxExtra) const;
@@ -200,6 +202,9 @@ class Dictionary {
     std::size_t listedWords_ = 0;
     std::size_t damagedRecords_ = 0;
     std::vector<std::string_view> excluded_;  // sorted; in excludedText_ or source_
+    // Where the excluded words that begin with each two letters aa..zz begin,
+    // and past the last of zz.
+    std::vector<std::uint32_t> excludedFrom_;
     // On the heap: a short text inside its string would move with the dictionary.
     std::unique_ptr<const std::string> excludedText_;
     WordCounts counts_;

@@ -48,6 +48,29 @@ struct Completion {
     std::uint32_t next;
 };
 
+// A choice at a cell and what follows it, and the best completion of a
+// choice not yet taken: what Fill merges.
+struct Choice {
+    std::uint32_t option;
+    Rank adds;
+    const std::vector<Completion>* then;
+};
+struct Head {
+    Completion completion;
+    std::size_t choice;
+};
+
+// Space a search fills, kept by each thread between searches: a thread that
+// ranks many numbers allocates it once.
+struct SearchSpace {
+    std::vector<std::uint32_t> wordsFrom;
+    std::vector<bool> wordEndsAt;
+    std::vector<std::int64_t> values;
+    std::vector<std::vector<Completion>> best;
+    std::vector<Choice> choices;
+    std::vector<Head> heads;
+};
+
 class Search {
   public:
     Search(const Dictionary& dictionary, std::string_view text, const std::vector<Cell>& cells,
@@ -79,25 +102,17 @@ class Search {
     const std::vector<CellWord>& words_;
     std::size_t limit_;
     RankBy rankBy_;
+    SearchSpace& space_;
     // The words that start at cell c: [wordsFrom_[c], wordsFrom_[c + 1]).
-    std::vector<std::uint32_t> wordsFrom_;
-    std::vector<bool> wordEndsAt_;
-    std::vector<std::int64_t> values_;           // each word's part of Rank::value
-    std::vector<std::vector<Completion>> best_;  // by state, best first
-
-    // Scratch space of Fill, kept to spare allocations.
-    struct Choice {
-        std::uint32_t option;
-        Rank adds;
-        const std::vector<Completion>* then;
-    };
-    struct Head {
-        Completion completion;
-        std::size_t choice;
-    };
-    std::vector<Choice> choices_;
-    std::vector<Head> heads_;
+    std::vector<std::uint32_t>& wordsFrom_;
+    std::vector<bool>& wordEndsAt_;
+    std::vector<std::int64_t>& values_;           // each word's part of Rank::value
+    std::vector<std::vector<Completion>>& best_;  // by state, best first
+    std::vector<Choice>& choices_;
+    std::vector<Head>& heads_;
 };
+
+thread_local SearchSpace tSearchSpace;
 
 // The display text of a completion, a character at a time, so comparing two
 // texts stops at their first difference.
@@ -156,10 +171,18 @@ Search::Search(const Dictionary& dictionary, std::string_view text, const std::v
       cells_(cells),
       words_(words),
       limit_(limit),
-      rankBy_(rankBy) {
+      rankBy_(rankBy),
+      space_(tSearchSpace),
+      wordsFrom_(space_.wordsFrom),
+      wordEndsAt_(space_.wordEndsAt),
+      values_(space_.values),
+      best_(space_.best),
+      choices_(space_.choices),
+      heads_(space_.heads) {
     const std::size_t n = cells_.size();
     wordsFrom_.assign(n + 2, 0);
     wordEndsAt_.assign(n + 1, false);
+    values_.clear();
     values_.reserve(words_.size());
     for (const CellWord& word : words_) {
         ++wordsFrom_[word.first + 1];
@@ -169,7 +192,9 @@ Search::Search(const Dictionary& dictionary, std::string_view text, const std::v
                                                       : WordValue(weight, word.length, word.extra));
     }
     for (std::size_t c = 1; c < wordsFrom_.size(); ++c) wordsFrom_[c] += wordsFrom_[c - 1];
+    // Emptied, not freed: each state's list keeps its room for the next search.
     best_.resize((n + 1) * kBeforeKinds);
+    for (std::vector<Completion>& completions : best_) completions.clear();
 }
 
 std::string_view Search::Gap(std::size_t cell) const {
@@ -237,6 +262,12 @@ void Search::Fill(std::size_t cell, Before before) {
     addChoice(kRun);
     for (std::uint32_t w = wordsFrom_[cell]; w < wordsFrom_[cell + 1]; ++w) addChoice(w);
     best.reserve(std::min(limit_, candidates));
+    if (choices.size() == 1) {  // digits no word begins at: nothing to merge
+        const Choice& only = choices.front();
+        for (std::uint32_t i = 0; i < only.then->size() && best.size() < limit_; ++i)
+            best.push_back({only.adds + (*only.then)[i].rank, only.option, i});
+        return;
+    }
 
     auto candidate = [&](std::size_t choice, std::uint32_t index) {
         const Choice& c = choices[choice];
@@ -280,14 +311,20 @@ std::vector<RankedPath> Search::Run() {
         path.letters = static_cast<std::size_t>(first.rank.letters);
         path.pieces = static_cast<std::size_t>(first.rank.pieces);
         path.value = first.rank.value;
-        TextReader reader(*this, 0, kAtStart, first);
-        for (int c = reader.Next(); c >= 0; c = reader.Next())
-            path.text.push_back(static_cast<char>(c));
+        // The text as TextReader reads it, a piece at a time.
         std::size_t cell = 0;
         Before before = kAtStart;
-        for (Completion at = first; at.option != kEnd;) {
-            if (at.option != kRun) {
+        for (Completion at = first;;) {
+            if (at.option == kEnd) {
+                if (before == kAfterRun) path.text += Gap(cell);
+                break;
+            }
+            path.text += Separator(cell, before, at.option);
+            if (at.option == kRun) {
+                path.text += cells_[cell].shown;
+            } else {
                 const CellWord& w = words_[at.option];
+                for (const char c : dictionary_.Word(w.word)) path.text += ToUpperAscii(c);
                 const std::size_t start = cells_[w.first].textPos;
                 const std::size_t end = cells_[w.first + w.length - 1].textPos + 1;
                 path.words.push_back({w.word, start, end - start});

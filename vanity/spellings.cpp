@@ -22,11 +22,13 @@ std::size_t ShortestWord(std::size_t minLength) {
 // The words that may cover the digits from cell first on: never a 0 or a 1,
 // never shorter than minLength; those that run past the end last.
 void AddWordsFrom(const Dictionary& dictionary, std::string_view digits, std::size_t first,
-                  std::size_t minLength, std::vector<CellWord>& words) {
+                  std::size_t minLength, std::vector<Dictionary::DigitMatch>& matches,
+                  std::vector<CellWord>& words) {
     std::size_t end = first;
     while (end < digits.size() && IsLetterDigit(digits[end])) ++end;
     const auto cell = static_cast<std::uint32_t>(first);
-    for (const auto& match : dictionary.WordsOnPrefixes(digits.substr(first, end - first))) {
+    dictionary.WordsOnPrefixes(digits.substr(first, end - first), matches);
+    for (const auto& match : matches) {
         if (match.length < minLength) continue;
         for (Dictionary::WordId id = match.first; id < match.last; ++id)
             words.push_back({cell, static_cast<std::uint32_t>(match.length), id});
@@ -47,8 +49,9 @@ void AddWordsFrom(const Dictionary& dictionary, std::string_view digits, std::si
 void AddSpellingWords(const Dictionary& dictionary, std::string_view digits, std::size_t fixed,
                       std::size_t minLength, std::vector<CellWord>& words) {
     const std::size_t start = words.size();
+    std::vector<Dictionary::DigitMatch> matches;
     for (std::size_t first = fixed; first < digits.size(); ++first)
-        AddWordsFrom(dictionary, digits, first, ShortestWord(minLength), words);
+        AddWordsFrom(dictionary, digits, first, ShortestWord(minLength), matches, words);
     if (minLength != 2) return;
     // A one-letter word only where a word after it makes a common phrase
     // with it: elsewhere it could only fill a path that is then dropped.

@@ -156,7 +156,7 @@ void Build(DictionaryLoad& load, std::vector<WordListText> lists, std::string co
     if (!additions.own.empty()) lists.push_back({additions.own, 0, WordKind::Own});
     if (additions.compiled) {
         const CompiledWords& file = *additions.compiled;
-        WordData data{std::move(counts), WordPairs::Borrowing(file.Pairs()),
+        WordData data{std::move(counts), WordPairs::Borrowing(file.Pairs(), file.PairIndex()),
                       additions.offensive ? std::string() : std::string(file.Excluded()),
                       additions.compiled};
         load.dictionary.emplace(std::move(lists), std::move(data), keypad, onlyIn);

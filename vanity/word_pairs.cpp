@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "pair_index.h"
 #include "sorted_lines.h"
 
 namespace tallamor {
@@ -42,11 +43,20 @@ WordPairs WordPairs::FromFile(const std::filesystem::path& file) {
     return pairs;
 }
 
-WordPairs WordPairs::Borrowing(std::string_view text) {
+WordPairs WordPairs::Borrowing(std::string_view text, std::string_view index) {
     WordPairs pairs;
     pairs.Take(text);
-    if (pairs.damage_.empty()) pairs.borrowed_ = text;
+    if (pairs.damage_.empty()) {
+        pairs.borrowed_ = text;
+        if (IsPairIndex(index)) pairs.index_ = index;
+    }
     return pairs;
+}
+
+std::string WordPairs::MakeIndex(std::string_view text) {
+    WordPairs pairs;
+    pairs.Take(text);
+    return MakePairIndex(text.substr(pairs.first_));
 }
 
 void WordPairs::Take(std::string_view text) {
@@ -67,6 +77,10 @@ void WordPairs::Take(std::string_view text) {
 }
 
 std::uint64_t WordPairs::CountOf(std::string_view first, std::string_view second) const {
+    if (!index_.empty()) {
+        const auto line = FindPairLine(index_, Lines(), first, second);
+        return line ? CountIn(*line) : 0;
+    }
     std::string key;
     key.reserve(first.size() + 1 + second.size());
     key.append(first).append(" ").append(second);

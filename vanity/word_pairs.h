@@ -30,8 +30,11 @@ class WordPairs {
     explicit WordPairs(std::string text);
     // The list in file, mapped; NotFound() when it cannot be read.
     static WordPairs FromFile(const std::filesystem::path& file);
-    // The list in text, which outlives it (a section of a compiled file).
-    static WordPairs Borrowing(std::string_view text);
+    // The list in text, which outlives it (a section of a compiled file),
+    // with the hash table MakeIndex made of it, or none.
+    static WordPairs Borrowing(std::string_view text, std::string_view index = {});
+    // The hash table of a list's text (pair_index.h).
+    static std::string MakeIndex(std::string_view text);
 
     // How often first is followed by second (lower case); 0 when not listed.
     std::uint64_t CountOf(std::string_view first, std::string_view second) const;
@@ -57,7 +60,8 @@ class WordPairs {
     std::string owned_;
     MappedFile mapped_;
     std::string_view borrowed_;
-    std::size_t first_ = 0;  // past the comments
+    std::string_view index_;  // of borrowed_, when there is one
+    std::size_t first_ = 0;   // past the comments
     bool notFound_ = false;
     std::string damage_;
 };

@@ -133,13 +133,17 @@ TEST_F(CompiledFixture, RefusesFilesItCannotUse) {
              " of its " + std::to_string(bytes_.size()) + " bytes)" + advice},
         {"an older version", withVersion(1),
          "The word data file " + path +
-             " was made by another version of tallamor (format 1; this one reads 2)" + advice},
+             " was made by another version of tallamor (format 1; this one reads " +
+             std::to_string(CompiledWords::kFormatVersion) + ")" + advice},
         {"pool past the end", withField(56, bytes_.size()),
          "The word data file " + path + " is damaged" + advice},
         {"records past the end", withField(32, UINT32_MAX),
          "The word data file " + path + " is damaged" + advice},
         // The first record's letters far outside the pool.
-        {"record outside", withField(96 + 8, UINT32_MAX),
+        {"record outside", withField(112 + 8, UINT32_MAX),
+         "The word data file " + path + " is damaged" + advice},
+        // Three slots: no table of pairs has that many.
+        {"pair index of no table's size", withField(104, 12),
          "The word data file " + path + " is damaged" + advice},
     };
     for (const Case& c : cases) {

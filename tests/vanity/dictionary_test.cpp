@@ -228,6 +228,8 @@ TEST(Dictionary, KeepsExcludedWordsOutAndFindsThemAcrossJoins) {
         {"lashball", 4, ""},       // inside the first
         {"shopmeof", 4, ""},       // shorter ones hide in too many joins
         {"ballshop", 4, ""},
+        {"lashop", 2, "lash"},  // from the first letter
+        {"blash", 5, ""},       // ends at the join: inside the first word
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.letters);
