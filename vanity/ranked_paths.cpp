@@ -61,7 +61,9 @@ struct Head {
 };
 
 // Space a search fills, kept by each thread between searches: a thread that
-// ranks many numbers allocates it once.
+// ranks many numbers allocates it once. A search of more completions than
+// kKeptCompletions gives its space back when it ends.
+constexpr std::size_t kKeptCompletions = std::size_t{1} << 16;
 struct SearchSpace {
     std::vector<std::uint32_t> wordsFrom;
     std::vector<bool> wordEndsAt;
@@ -75,6 +77,13 @@ class Search {
   public:
     Search(const Dictionary& dictionary, std::string_view text, const std::vector<Cell>& cells,
            const std::vector<CellWord>& words, std::size_t limit, RankBy rankBy);
+    ~Search() {
+        // The space of a long number or a long list is not kept: it would
+        // stay with the thread.
+        if (best_.size() * limit_ > kKeptCompletions) best_ = {};
+    }
+    Search(const Search&) = delete;
+    Search& operator=(const Search&) = delete;
 
     std::vector<RankedPath> Run();
 
