@@ -44,24 +44,45 @@ struct Batch {
     std::vector<bool> tooLong;
 };
 
-// What became of a line: printed (text is the line to print), passed over
-// (no match, or too low a score), rejected (text says why) or blank.
+// What became of a line: listed (its line to print is printed[at, at +
+// length) of its batch's results, until kept in text), passed over (no
+// match, or too low a score), rejected (text says why) or blank.
 struct Outcome {
     enum Kind : std::uint8_t { Listed, Passed, Rejected, Blank } kind = Rejected;
     std::size_t line = 0;
     int score = 0;
     std::int64_t value = 0;
+    std::size_t at = 0;
+    std::size_t length = 0;
     std::string text;
     std::string shown;  // a rejected line as it was
 };
 
+// A batch's results: the printed lines of all its listed numbers in one
+// string, so a worker allocates nothing a number for them.
+struct BatchResults {
+    std::vector<Outcome> outcomes;
+    std::string printed;
+};
+
 // The order of the printed list: score, then value, then input order.
 struct Ranks {
-    bool operator()(const Outcome& a, const Outcome& b) const {
+    template <typename Listed>
+    bool operator()(const Listed& a, const Listed& b) const {
         if (a.score != b.score) return a.score > b.score;
         if (a.value != b.value) return a.value > b.value;
         return a.line < b.line;
     }
+};
+
+// A listed number of the whole list, sorted at the end: small, so a list of
+// millions sorts fast; its printed line waits in ListRun::printed_.
+struct ListedKey {
+    int score = 0;
+    std::int64_t value = 0;
+    std::size_t line = 0;
+    std::size_t at = 0;
+    std::size_t length = 0;
 };
 
 // JSON strings of outside text: quotes, backslashes and control characters
@@ -127,7 +148,9 @@ class ListRun {
 
   private:
     void Work(NumberSpeller& speller);
-    Outcome Spell(NumberSpeller& speller, std::size_t line, std::string_view text, bool tooLong);
+    // Appends a listed number's line to printed.
+    Outcome Spell(NumberSpeller& speller, std::size_t line, std::string_view text, bool tooLong,
+                  std::string& printed);
     bool PassOver(std::string_view line);
     // Hands a line to the workers unless PassOver can tell it does not match.
     void Add(std::string_view line, std::size_t number, bool tooLong);
@@ -138,7 +161,7 @@ class ListRun {
     // Takes the finished batches in order: all of them when wait is set,
     // else those ready, and at least one while more than `keep` are in flight.
     void Collect(std::size_t keep);
-    void Take(Outcome& outcome);
+    void Take(Outcome& outcome, std::string_view printed);
     void Write(std::string_view text);
     void Finish();
     std::string PrintEnd();
@@ -154,7 +177,7 @@ class ListRun {
     std::condition_variable workReady_;
     std::condition_variable doneReady_;
     std::deque<Batch> work_;
-    std::map<std::size_t, std::vector<Outcome>> done_;
+    std::map<std::size_t, BatchResults> done_;
     bool closing_ = false;
     std::atomic<bool> stopped_ = false;  // the reader went away
     std::atomic<int> threshold_;         // the lowest score still wanted
@@ -171,7 +194,8 @@ class ListRun {
     std::string digits_;  // of the line PassOver looks at
     Batch batch_;         // lines not yet handed out
     BestKeeper<Outcome, Ranks> best_{options_.top.value_or(0), Ranks{}};
-    std::vector<Outcome> all_;
+    std::vector<ListedKey> all_;  // the whole list, in input order ...
+    std::string printed_;         // ... and its printed lines
 };
 
 void ListRun::Work(NumberSpeller& speller) {
@@ -184,33 +208,34 @@ void ListRun::Work(NumberSpeller& speller) {
             batch = std::move(work_.front());
             work_.pop_front();
         }
-        std::vector<Outcome> outcomes;
+        BatchResults results;
         std::exception_ptr failure;
         try {
             if (!stopped_) {
-                outcomes.reserve(batch.lines.size());
+                results.outcomes.reserve(batch.lines.size());
                 for (std::size_t i = 0; i < batch.lines.size(); ++i) {
-                    outcomes.push_back(
-                        Spell(speller, batch.lineNumbers[i], batch.lines[i], batch.tooLong[i]));
+                    results.outcomes.push_back(Spell(speller, batch.lineNumbers[i],
+                                                     batch.lines[i], batch.tooLong[i],
+                                                     results.printed));
                 }
             }
         } catch (...) {
             // Out of memory, or a fault of the program: the run stops and says so.
             failure = std::current_exception();
-            outcomes.clear();
+            results = {};
             stopped_ = true;
         }
         {
             std::lock_guard lock(mutex_);
             if (failure && !failure_) failure_ = failure;
-            done_.emplace(batch.seq, std::move(outcomes));
+            done_.emplace(batch.seq, std::move(results));
         }
         doneReady_.notify_all();
     }
 }
 
 Outcome ListRun::Spell(NumberSpeller& speller, std::size_t line, std::string_view text,
-                       bool tooLong) {
+                       bool tooLong, std::string& printed) {
     Outcome outcome;
     outcome.line = line;
     const auto reject = [&](std::string_view why) {
@@ -242,9 +267,10 @@ Outcome ListRun::Spell(NumberSpeller& speller, std::size_t line, std::string_vie
     outcome.score = listed->score;
     outcome.value = listed->value;
     const std::string digits = Digits(number);
+    std::string& out = printed;
+    outcome.at = out.size();
     if (options_.json) {
-        std::string& out = outcome.text;
-        out = "{\"line\": " + std::to_string(line) + ", \"number\": ";
+        out += "{\"line\": " + std::to_string(line) + ", \"number\": ";
         const std::size_t first = field.find_first_not_of(" \t");
         AppendJsonString(out, field.substr(first, field.find_last_not_of(" \t") + 1 - first));
         out += ", \"dial\": \"" + digits + "\", \"spelling\": ";
@@ -256,9 +282,14 @@ Outcome ListRun::Spell(NumberSpeller& speller, std::size_t line, std::string_vie
         }
         out += "]}\n";
     } else {
-        outcome.text =
-            std::to_string(listed->score) + '\t' + listed->spelling + '\t' + digits + '\n';
+        out += std::to_string(listed->score);
+        out += '\t';
+        out += listed->spelling;
+        out += '\t';
+        out += digits;
+        out += '\n';
     }
+    outcome.length = out.size() - outcome.at;
     return outcome;
 }
 
@@ -329,7 +360,7 @@ void ListRun::Submit(Batch batch) {
 
 void ListRun::Collect(std::size_t keep) {
     for (;;) {
-        std::vector<Outcome> outcomes;
+        BatchResults results;
         {
             std::unique_lock lock(mutex_);
             const bool mustWait = submitted_ - collected_ > keep;
@@ -339,14 +370,14 @@ void ListRun::Collect(std::size_t keep) {
                 return;
             }
             auto node = done_.extract(collected_);
-            outcomes = std::move(node.mapped());
+            results = std::move(node.mapped());
         }
         ++collected_;
-        for (Outcome& outcome : outcomes) Take(outcome);
+        for (Outcome& outcome : results.outcomes) Take(outcome, results.printed);
     }
 }
 
-void ListRun::Take(Outcome& outcome) {
+void ListRun::Take(Outcome& outcome, std::string_view printed) {
     switch (outcome.kind) {
         case Outcome::Blank:
             ++blank_;
@@ -364,14 +395,17 @@ void ListRun::Take(Outcome& outcome) {
     }
     ++handled_;
     ++listed_;
+    const std::string_view line = printed.substr(outcome.at, outcome.length);
     if (!options_.top) {
         if (options_.inputOrder) {
-            Write(outcome.text);
+            Write(line);
         } else {
-            all_.push_back(std::move(outcome));
+            all_.push_back({outcome.score, outcome.value, outcome.line, printed_.size(), line.size()});
+            printed_ += line;
         }
         return;
     }
+    outcome.text = std::string(line);
     best_.Offer(std::move(outcome));
     // Workers pass over what can no longer make the best N.
     if (best_.Full()) threshold_ = std::max(options_.minScore, best_.Worst().score);
@@ -439,15 +473,17 @@ void ListRun::Run(int fd, const std::string& name) {
 // The list (unless streamed), then the reports on standard error but the
 // summary when no number was handled, which it returns for the error.
 std::string ListRun::PrintEnd() {
-    if (options_.top || !options_.inputOrder) {
-        std::vector<Outcome> list = options_.top ? best_.Take() : std::move(all_);
-        if (options_.top && options_.inputOrder) {
+    if (options_.top) {
+        std::vector<Outcome> list = best_.Take();
+        if (options_.inputOrder) {
             std::sort(list.begin(), list.end(),
                       [](const Outcome& a, const Outcome& b) { return a.line < b.line; });
-        } else if (!options_.top) {
-            std::sort(list.begin(), list.end(), Ranks{});
         }
         for (const Outcome& outcome : list) Write(outcome.text);
+    } else if (!options_.inputOrder) {
+        std::sort(all_.begin(), all_.end(), Ranks{});
+        const std::string_view printed = printed_;
+        for (const ListedKey& key : all_) Write(printed.substr(key.at, key.length));
     }
     if (!stopped_ && !output_.empty() && !WriteOrEnd(output_)) stopped_ = true;
     output_.clear();
