@@ -37,6 +37,10 @@ GeneratedWords GenerateWords(std::string_view numberText) {
 
 namespace {
 
+// The most a result reserved at once may take; a larger one grows level by
+// level and fails as it would.
+constexpr std::size_t kMaxWordBytes = std::size_t{1} << 40;
+
 // The two cases that fill the list: no group or one group after first.
 void FillLastGroups(const std::string& first, const GroupList& groups, WordList& words) {
     if (groups.empty()) {
@@ -60,6 +64,18 @@ WordList& PermuteGroups(std::string first, GroupList& groups, WordList& words) {
     // front on the way back up. The levels' letters wait here instead of on
     // the call stack, so the depth stays fixed however long the number is.
     std::vector<std::string> waiting;
+    // Room for the whole result at once, when it can be had: every level
+    // then grows in place, and no list is copied.
+    std::size_t count = first.size();
+    bool countable = true;
+    for (const std::string& group : groups) {
+        if (!group.empty() && count > kMaxWordBytes / (groups.size() + 1) / group.size()) {
+            countable = false;
+            break;
+        }
+        count *= group.size();
+    }
+    if (countable && words.empty()) words.reserve(count, groups.size() + 1);
     while (groups.size() >= 2) {
         waiting.push_back(std::move(first));
         first = std::move(groups.front());
@@ -84,15 +100,7 @@ WordList& PermuteGroups(std::string first, GroupList& groups, WordList& words) {
 }
 
 WordList& PrefixEach(std::string letters, WordList& list) {
-    WordList temporary;
-    temporary.reserve(letters.size() * list.size(), list.width() + 1);
-    for (char a : letters) {
-        for (std::string_view entry : list) temporary.push_back(a, entry);
-    }
-    list.clear();
-    // Taking over the temporary's storage appends its entries without a
-    // second copy: the peak stays at the old list plus the new one.
-    list.append(std::move(temporary));
+    list.prefix_each(letters);
     return list;
 }
 

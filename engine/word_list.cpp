@@ -104,14 +104,56 @@ void WordList::prepend_to_each(std::string_view prefix) {
     if (empty() || prefix.empty()) return;
     const std::size_t width = width_ + prefix.size();
     if (count_ > kMaxBytes / width) throw std::length_error("WordList: too many words");
-    auto chars = std::make_unique_for_overwrite<char[]>(count_ * width);
-    for (std::size_t i = 0; i < count_; ++i) {
-        char* out = chars.get() + i * width;
-        detail::CopyWord(out, prefix.data(), prefix.size());
-        detail::CopyWord(out + prefix.size(), chars_.get() + i * width_, width_);
+    if (count_ * width > capacity_) reallocate(count_ * width);
+    // From the last word back, each word moves only further up: the ones
+    // still to move are never written over.
+    char* chars = chars_.get();
+    for (std::size_t i = count_; i-- > 0;) {
+        char* out = chars + i * width;
+        std::memmove(out + prefix.size(), chars + i * width_, width_);
+        std::memcpy(out, prefix.data(), prefix.size());
     }
-    chars_ = std::move(chars);
-    size_ = capacity_ = count_ * width;
+    size_ = count_ * width;
+    width_ = width;
+}
+
+void WordList::prefix_each(std::string_view letters) {
+    if (letters.empty()) {
+        clear();
+        return;
+    }
+    if (empty()) return;
+    const std::size_t n = count_;
+    const std::size_t oldWidth = width_;
+    const std::size_t width = oldWidth + 1;
+    if (n > kMaxBytes / width / letters.size()) throw std::length_error("WordList: too many words");
+    const std::size_t bytes = n * letters.size() * width;
+    if (bytes > capacity_) reallocate(bytes);
+    char* chars = chars_.get();
+    // The words of every letter but the first go past the old words; those
+    // of the first then move up from the last one back, as above.
+    for (std::size_t a = letters.size(); a-- > 1;) {
+        char* out = chars + a * n * width;
+        for (std::size_t i = 0; i < n; ++i, out += width) {
+            out[0] = letters[a];
+            detail::CopyWord(out + 1, chars + i * oldWidth, oldWidth);
+        }
+    }
+    constexpr std::size_t kShortWord = 32;  // copied through the stack, not memmove
+    for (std::size_t i = n; i-- > 0;) {
+        char* out = chars + i * width;
+        const char* in = chars + i * oldWidth;
+        if (oldWidth <= kShortWord) {
+            char word[kShortWord];
+            detail::CopyWord(word, in, oldWidth);
+            detail::CopyWord(out + 1, word, oldWidth);
+        } else {
+            std::memmove(out + 1, in, oldWidth);
+        }
+        out[0] = letters[0];
+    }
+    size_ = bytes;
+    count_ = n * letters.size();
     width_ = width;
 }
 

@@ -48,6 +48,11 @@ class WordList {
     // Puts prefix in front of every word, in one pass over the list.
     void prepend_to_each(std::string_view prefix);
 
+    // Replaces the list by every letter of letters in front of every word,
+    // letter-major, in place: with room reserved for the result, no word is
+    // copied anywhere but to where it ends up.
+    void prefix_each(std::string_view letters);
+
     // Removes every word and releases the storage.
     void clear();
 

@@ -105,8 +105,14 @@ ListStore::Record ListStore::StoreText(std::string_view text) {
         for (auto size : chunkSizes_) arena += size;
         const std::size_t size =
             std::max<std::size_t>(std::clamp(arena, kChunkBytes, kMaxChunkBytes), length);
-        chunks_.push_back(Block<char>(static_cast<char*>(AllocateBlock(size))));
-        chunkSizes_.push_back(static_cast<std::uint32_t>(size));
+        if (nextSpare_ < spareChunks_.size() && spareSizes_[nextSpare_] >= length) {
+            chunks_.push_back(std::move(spareChunks_[nextSpare_]));
+            chunkSizes_.push_back(spareSizes_[nextSpare_]);
+            ++nextSpare_;
+        } else {
+            chunks_.push_back(Block<char>(static_cast<char*>(AllocateBlock(size))));
+            chunkSizes_.push_back(static_cast<std::uint32_t>(size));
+        }
         usedInLastChunk_ = 0;
     }
     const Record r{static_cast<std::uint32_t>(chunks_.size() - 1),
@@ -176,8 +182,18 @@ void ListStore::CloseHole() {
 }
 
 void ListStore::Clear() {
-    records_.reset();
-    capacity_ = gapStart_ = gapEnd_ = 0;
+    spareChunks_.clear();
+    spareSizes_.clear();
+    nextSpare_ = 0;
+    if (MemoryUsed() <= kKeptBytes) {
+        spareChunks_ = std::move(chunks_);
+        spareSizes_ = std::move(chunkSizes_);
+    } else {
+        records_.reset();
+        capacity_ = 0;
+    }
+    gapStart_ = 0;
+    gapEnd_ = capacity_;
     chunks_.clear();
     chunkSizes_.clear();
     usedInLastChunk_ = liveBytes_ = deadBytes_ = 0;
@@ -200,5 +216,6 @@ void ListStore::Compact() {
 std::size_t ListStore::MemoryUsed() const {
     std::size_t bytes = capacity_ * sizeof(Record);
     for (auto size : chunkSizes_) bytes += size;
+    for (std::size_t i = nextSpare_; i < spareSizes_.size(); ++i) bytes += spareSizes_[i];
     return bytes;
 }

@@ -33,7 +33,11 @@ class ListStore {
     std::size_t InsertAt(std::size_t index, std::string_view text);
     // Removes the entry at index; false when there is none.
     bool Erase(std::size_t index);
+    // Removes every entry. A list of up to kKeptBytes keeps its memory for
+    // the next one: filling memory the process already has is several
+    // times faster than faulting in fresh pages.
     void Clear();
+    static constexpr std::size_t kKeptBytes = 64 << 20;
     // Room for count more entries.
     void Reserve(std::size_t count);
 
@@ -81,6 +85,10 @@ class ListStore {
 
     std::vector<Block<char>> chunks_;
     std::vector<std::uint32_t> chunkSizes_;
+    // Chunks a cleared list left, taken again in order as texts need room.
+    std::vector<Block<char>> spareChunks_;
+    std::vector<std::uint32_t> spareSizes_;
+    std::size_t nextSpare_ = 0;
     std::size_t usedInLastChunk_ = 0;
     std::size_t liveBytes_ = 0;
     std::size_t deadBytes_ = 0;

@@ -110,6 +110,33 @@ TEST(ListStoreClear, EmptiesTheStoreAndLeavesItUsable) {
     EXPECT_EQ(Contents(store), (Texts{"A", "x"}));
 }
 
+// A cleared list keeps its memory for the next: a smaller next list takes
+// nothing more, and one with a text longer than any kept chunk reads back
+// whole all the same.
+TEST(ListStoreClear, AListFilledAgainReusesTheMemoryItKept) {
+    ListStore store;
+    const auto fill = [&](const Texts& texts) {
+        store.Clear();
+        for (const std::string& text : texts) store.InsertAt(store.size(), text);
+        EXPECT_EQ(Contents(store), texts);
+    };
+    Texts first;
+    for (int i = 0; i < 200000; ++i) first.push_back("first" + std::to_string(i));
+    fill(first);
+    const std::size_t held = store.MemoryUsed();
+    store.Clear();
+    EXPECT_EQ(store.size(), 0u);
+    EXPECT_EQ(store.MemoryUsed(), held);
+
+    Texts second;
+    for (int i = 0; i < 150000; ++i) second.push_back("2nd" + std::to_string(i * 7));
+    fill(second);
+    EXPECT_EQ(store.MemoryUsed(), held);
+
+    second.insert(second.begin() + 1000, std::string(3 << 20, 'z'));
+    fill(second);
+}
+
 // Replacing every entry by deleting it and inserting the new text at the same
 // index, as the list's re-casing does; the new text may be shorter, as long or
 // longer than the old one.
