@@ -8,7 +8,8 @@
 // 15 letter digits with the process's peak resident size (VmHWM) under 1.5 GB.
 // Then the Spellings window's steps (spellings_steps.h).
 //
-// Usage: dialog_bench [ROUNDS]   (default 3)
+// Usage: dialog_bench [ROUNDS [NUMBER...]]   (default 3 rounds, the three
+// numbers below; name one to profile it alone)
 
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
@@ -262,8 +263,10 @@ int main(int argc, char** argv) {
     QApplication qt(argc, argv);
     try {
         // The CLI first, while this process is small.
+        std::vector<std::string_view> numbers(std::begin(kNumbers), std::end(kNumbers));
+        if (argc > 2) numbers.assign(argv + 2, argv + argc);
         std::vector<NumberResult> results;
-        for (std::string_view number : kNumbers)
+        for (std::string_view number : numbers)
             results.push_back({number, CliMedian(TALLAMOR_CLI_PATH, number, kCliRuns), {}});
 
         Bench bench;

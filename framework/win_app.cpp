@@ -1,5 +1,7 @@
 #include "win_app.h"
 
+#include <malloc.h>
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
@@ -76,6 +78,14 @@ void AfxEnableControlContainer() {}
 
 CWinApp::CWinApp() {
     g_app = this;
+    // Lists of millions of words come and go as the user works: the memory
+    // of one goes to the next instead of back to the system, so generating
+    // a list writes into pages the process has, not fresh ones to fault in
+    // (several times slower on a virtual machine). Up to 24 MB a block comes
+    // from the heap (13 letter digits make a 21 MB list), and up to 128 MB
+    // freed stays. Larger blocks (a longer list's) stay mapped apart, on huge pages.
+    mallopt(M_MMAP_THRESHOLD, 24 << 20);
+    mallopt(M_TRIM_THRESHOLD, 128 << 20);
 }
 
 CWinApp::~CWinApp() {
