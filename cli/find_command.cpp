@@ -27,11 +27,11 @@ class FindSpeller : public NumberSpeller {
                 const std::vector<NumberPattern>& patterns)
         : speller_(dictionary, search), patterns_(patterns) {}
 
-    std::optional<ListedNumber> Spell(std::string_view numberText, int minScore) override {
+    // Every match, whatever its score: the summary counts them all.
+    std::optional<ListedNumber> Spell(std::string_view numberText, int /*minScore*/) override {
         for (const NumberPattern& pattern : patterns_) {
             std::optional<PatternSpelling> spelling = speller_.Spell(numberText, pattern, false);
             if (!spelling) continue;
-            if (spelling->score < minScore) return std::nullopt;
             return ListedNumber{std::move(spelling->text), std::move(spelling->words),
                                 spelling->value, spelling->score};
         }

@@ -45,10 +45,11 @@ struct Batch {
 };
 
 // What became of a line: listed (its line to print is printed[at, at +
-// length) of its batch's results, until kept in text), passed over (no
-// match, or too low a score), rejected (text says why) or blank.
+// length) of its batch's results, until kept in text), held (it matched but
+// scored lower than wanted), passed over (no match, or too low a score),
+// rejected (text says why) or blank.
 struct Outcome {
-    enum Kind : std::uint8_t { Listed, Passed, Rejected, Blank } kind = Rejected;
+    enum Kind : std::uint8_t { Listed, Held, Passed, Rejected, Blank } kind = Rejected;
     std::size_t line = 0;
     int score = 0;
     std::int64_t value = 0;
@@ -188,7 +189,7 @@ class ListRun {
     std::size_t headers_ = 0;
     std::size_t blank_ = 0;
     std::size_t handled_ = 0;
-    std::size_t listed_ = 0;
+    std::size_t matched_ = 0;  // listed or held
     RejectedLines rejected_;
     std::string output_;
     std::string digits_;  // of the line PassOver looks at
@@ -214,9 +215,8 @@ void ListRun::Work(NumberSpeller& speller) {
             if (!stopped_) {
                 results.outcomes.reserve(batch.lines.size());
                 for (std::size_t i = 0; i < batch.lines.size(); ++i) {
-                    results.outcomes.push_back(Spell(speller, batch.lineNumbers[i],
-                                                     batch.lines[i], batch.tooLong[i],
-                                                     results.printed));
+                    results.outcomes.push_back(Spell(speller, batch.lineNumbers[i], batch.lines[i],
+                                                     batch.tooLong[i], results.printed));
                 }
             }
         } catch (...) {
@@ -258,9 +258,14 @@ Outcome ListRun::Spell(NumberSpeller& speller, std::size_t line, std::string_vie
         return reject(Why(*refusal));
     }
 
-    const std::optional<ListedNumber> listed = speller.Spell(number, threshold_.load());
+    const int wanted = threshold_.load();
+    const std::optional<ListedNumber> listed = speller.Spell(number, wanted);
     if (!listed) {
         outcome.kind = Outcome::Passed;
+        return outcome;
+    }
+    if (listed->score < wanted) {
+        outcome.kind = Outcome::Held;
         return outcome;
     }
     outcome.kind = Outcome::Listed;
@@ -332,6 +337,7 @@ void ListRun::Add(std::string_view line, std::size_t number, bool tooLong) {
 }
 
 void ListRun::PassOverLinesAhead(LineReader& reader) {
+    if (stopped_) return;  // the reader went away
     // Up to the first line that is more than digits, which is read alone.
     const DigitLines ahead = LeadingDigitLines(reader.Ahead(), kMaxSpellingDigits);
     if (ahead.count == 0) return;
@@ -390,17 +396,22 @@ void ListRun::Take(Outcome& outcome, std::string_view printed) {
         case Outcome::Passed:
             ++handled_;
             return;
+        case Outcome::Held:
+            ++handled_;
+            ++matched_;
+            return;
         case Outcome::Listed:
             break;
     }
     ++handled_;
-    ++listed_;
+    ++matched_;
     const std::string_view line = printed.substr(outcome.at, outcome.length);
     if (!options_.top) {
         if (options_.inputOrder) {
             Write(line);
         } else {
-            all_.push_back({outcome.score, outcome.value, outcome.line, printed_.size(), line.size()});
+            all_.push_back(
+                {outcome.score, outcome.value, outcome.line, printed_.size(), line.size()});
             printed_ += line;
         }
         return;
@@ -494,7 +505,7 @@ std::string ListRun::PrintEnd() {
         std::string summary = "Read " + std::to_string(linesRead_) + " line" +
                               (linesRead_ == 1 ? "" : "s") + ": " + std::to_string(handled_) +
                               " number" + (handled_ == 1 ? "" : "s") + " " + words_.handled;
-        if (words_.countListed) summary += ", " + std::to_string(listed_) + " matched";
+        if (words_.countListed) summary += ", " + std::to_string(matched_) + " matched";
         summary += ", " + std::to_string(rejected_.count()) + " rejected";
         if (headers_ > 0) summary += ", a header skipped";
         if (blank_ > 0) summary += ", " + std::to_string(blank_) + " blank";

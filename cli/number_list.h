@@ -49,8 +49,10 @@ struct ListedNumber {
 
 // Spells numbers for one worker thread. Spell gets the number text as
 // vanity spellings read it (digits and dashes) and the lowest score still
-// wanted; it returns nothing for a number that does not match or scores
-// lower.
+// wanted; it returns nothing for a number that does not match. Below that
+// score it may return nothing too (rank spares the search) or the spelling
+// (find, whose summary counts every number that holds the pattern); either
+// way the number is not listed.
 class NumberSpeller {
   public:
     virtual ~NumberSpeller() = default;

@@ -1,6 +1,7 @@
 #include "word_generator.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 #include <vector>
 
@@ -37,9 +38,9 @@ GeneratedWords GenerateWords(std::string_view numberText) {
 
 namespace {
 
-// The most a result reserved at once may take; a larger one grows level by
-// level and fails as it would.
-constexpr std::size_t kMaxWordBytes = std::size_t{1} << 40;
+// The most a result may take to be reserved at once; a larger one grows
+// level by level and fails as it would.
+constexpr std::size_t kMaxWordBytes = std::numeric_limits<std::ptrdiff_t>::max() / 2;
 
 // The two cases that fill the list: no group or one group after first.
 void FillLastGroups(const std::string& first, const GroupList& groups, WordList& words) {

@@ -83,7 +83,8 @@ CWinApp::CWinApp() {
     // a list writes into pages the process has, not fresh ones to fault in
     // (several times slower on a virtual machine). Up to 24 MB a block comes
     // from the heap (13 letter digits make a 21 MB list), and up to 128 MB
-    // freed stays. Larger blocks (a longer list's) stay mapped apart, on huge pages.
+    // freed stays. Larger blocks (a longer list's) are mapped apart, as
+    // before. Where the allocator refuses a setting, nothing changes.
     mallopt(M_MMAP_THRESHOLD, 24 << 20);
     mallopt(M_TRIM_THRESHOLD, 128 << 20);
 }

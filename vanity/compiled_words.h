@@ -15,8 +15,8 @@
 //   pool       the records' letters (lower case a-z) and their shown
 //              spellings (UTF-8, as the list writes them: FedEx, Straße)
 //   pairs      the word pairs list as word_pairs.h reads it
-//   pair index its hash table (pair_index.h)
 //   excluded   the offensive words, one a line
+//   pair index the pairs list's hash table (pair_index.h)
 //
 // Open checks the header and the sections' bounds, not every record: a record
 // that points outside the pool is skipped where it is read (Valid), so a

@@ -32,7 +32,8 @@ std::optional<std::string_view> LinesHolding::Next() {
     const auto at = static_cast<std::size_t>(static_cast<const char*>(hit) - base);
     const void* before = ::memrchr(base + from_, '\n', at - from_);
     const std::size_t begin =
-        before == nullptr ? from_ : static_cast<std::size_t>(static_cast<const char*>(before) - base) + 1;
+        before == nullptr ? from_
+                          : static_cast<std::size_t>(static_cast<const char*>(before) - base) + 1;
     const void* after = std::memchr(base + at, '\n', lines_.size() - at);
     const std::size_t end = after == nullptr
                                 ? lines_.size()

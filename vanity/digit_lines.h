@@ -11,7 +11,7 @@ namespace tallamor {
 
 // The first whole lines of `text` (each ends with LF) that are 1 to
 // `longest` digits and nothing else, up to the first that is not. It reads
-// no further than `longest` bytes into that one.
+// no further than `longest` + 1 bytes into that one.
 struct DigitLines {
     std::string_view lines;
     std::size_t count = 0;

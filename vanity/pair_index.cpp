@@ -51,19 +51,32 @@ std::string MakePairIndex(std::string_view lines) {
         }
         start = end + 1;
     }
-    // At most half full, and larger until every line lies near its slot.
+    // At most half full, and larger until every line lies near its slot. A
+    // pair listed again is left out (the first line counts), so no chain
+    // grows with copies; should a table still grow past any sense, there is
+    // none, and lookups search the text.
+    const auto pairAt = [&](std::uint32_t start) {
+        return PairOf(lines.substr(start, lines.find('\n', start) - start));
+    };
     std::size_t slots = 16;
     while (slots < 2 * all.size()) slots *= 2;
     for (;; slots *= 2) {
+        if (slots > 64 * all.size() + 64) return {};
         std::vector<std::uint32_t> table(slots, 0);
         bool near = true;
         for (const Line& line : all) {
             std::size_t probes = 0;
             std::size_t slot = line.hash & (slots - 1);
+            bool listed = false;
             while (table[slot] != 0 && probes < kMaxPairProbes) {
+                if (pairAt(table[slot] - 1) == pairAt(line.start)) {
+                    listed = true;
+                    break;
+                }
                 slot = (slot + 1) & (slots - 1);
                 ++probes;
             }
+            if (listed) continue;
             if (probes == kMaxPairProbes) {
                 near = false;
                 break;
@@ -74,7 +87,8 @@ std::string MakePairIndex(std::string_view lines) {
         std::string bytes;
         bytes.reserve(4 * slots);
         for (const std::uint32_t value : table) {
-            for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
+            for (int i = 0; i < 4; ++i)
+                bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
         }
         return bytes;
     }
@@ -86,16 +100,17 @@ bool IsPairIndex(std::string_view index) {
 }
 
 std::optional<std::string_view> FindPairLine(std::string_view index, std::string_view lines,
-                                              std::string_view first, std::string_view second) {
+                                             std::string_view first, std::string_view second) {
     const std::size_t mask = index.size() / 4 - 1;
     std::size_t slot = HashOf(first, second) & mask;
     for (std::size_t probe = 0; probe < kMaxPairProbes; ++probe, slot = (slot + 1) & mask) {
         const std::uint32_t value = SlotAt(index, slot);
         if (value == 0) return std::nullopt;
         const std::size_t start = value - 1;
-        if (start >= lines.size()) continue;
+        // Only a line's start: inside "recall me 7" lies "call me 7".
+        if (start >= lines.size() || (start > 0 && lines[start - 1] != '\n')) continue;
         // No pair's line is longer; a damaged slot reads no further.
-        const std::string_view rest = lines.substr(start, 256);
+        const std::string_view rest = lines.substr(start, kMaxPairLineBytes);
         const std::string_view line = rest.substr(0, rest.find('\n'));
         const std::string_view pair = PairOf(line);
         if (pair.size() == first.size() + 1 + second.size() && pair.starts_with(first) &&

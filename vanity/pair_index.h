@@ -17,8 +17,11 @@
 namespace tallamor {
 
 inline constexpr std::size_t kMaxPairProbes = 16;
+// Two words of 64 letters, a count, and the spaces between.
+inline constexpr std::size_t kMaxPairLineBytes = 2 * 64 + 2 + 20;
 
-// The table's bytes for lines (a list past its comments; every line ends in LF).
+// The table's bytes for lines (a list past its comments; every line ends in
+// LF); none (empty) for a list no table of sense can hold.
 std::string MakePairIndex(std::string_view lines);
 
 // Whether bytes can be a table: a power of two of slots.

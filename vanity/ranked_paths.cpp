@@ -1,6 +1,7 @@
 #include "ranked_paths.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "ascii_case.h"
 #include "spelling_value.h"
@@ -62,7 +63,7 @@ struct Head {
 
 // Space a search fills, kept by each thread between searches: a thread that
 // ranks many numbers allocates it once. A search of more completions than
-// kKeptCompletions gives its space back when it ends.
+// kKeptCompletions gives its completions back when it ends.
 constexpr std::size_t kKeptCompletions = std::size_t{1} << 16;
 struct SearchSpace {
     std::vector<std::uint32_t> wordsFrom;
@@ -73,13 +74,35 @@ struct SearchSpace {
     std::vector<Head> heads;
 };
 
+// The thread's space while no other search of the thread holds it (a search
+// inside a search, which nothing does today, gets space of its own).
+class ThreadSpace {
+  public:
+    ThreadSpace() : space_(inUse_ ? own_.emplace() : shared_), holds_(!inUse_) { inUse_ = true; }
+    ~ThreadSpace() {
+        if (holds_) inUse_ = false;
+    }
+    ThreadSpace(const ThreadSpace&) = delete;
+    ThreadSpace& operator=(const ThreadSpace&) = delete;
+    SearchSpace& get() { return space_; }
+
+  private:
+    static thread_local SearchSpace shared_;
+    static thread_local bool inUse_;
+    std::optional<SearchSpace> own_;
+    SearchSpace& space_;
+    bool holds_;
+};
+thread_local SearchSpace ThreadSpace::shared_;
+thread_local bool ThreadSpace::inUse_ = false;
+
 class Search {
   public:
     Search(const Dictionary& dictionary, std::string_view text, const std::vector<Cell>& cells,
            const std::vector<CellWord>& words, std::size_t limit, RankBy rankBy);
     ~Search() {
-        // The space of a long number or a long list is not kept: it would
-        // stay with the thread.
+        // The completions of a long number or a long list are not kept: they
+        // would stay with the thread.
         if (best_.size() * limit_ > kKeptCompletions) best_ = {};
     }
     Search(const Search&) = delete;
@@ -111,7 +134,7 @@ class Search {
     const std::vector<CellWord>& words_;
     std::size_t limit_;
     RankBy rankBy_;
-    SearchSpace& space_;
+    ThreadSpace space_;
     // The words that start at cell c: [wordsFrom_[c], wordsFrom_[c + 1]).
     std::vector<std::uint32_t>& wordsFrom_;
     std::vector<bool>& wordEndsAt_;
@@ -120,8 +143,6 @@ class Search {
     std::vector<Choice>& choices_;
     std::vector<Head>& heads_;
 };
-
-thread_local SearchSpace tSearchSpace;
 
 // The display text of a completion, a character at a time, so comparing two
 // texts stops at their first difference.
@@ -181,13 +202,12 @@ Search::Search(const Dictionary& dictionary, std::string_view text, const std::v
       words_(words),
       limit_(limit),
       rankBy_(rankBy),
-      space_(tSearchSpace),
-      wordsFrom_(space_.wordsFrom),
-      wordEndsAt_(space_.wordEndsAt),
-      values_(space_.values),
-      best_(space_.best),
-      choices_(space_.choices),
-      heads_(space_.heads) {
+      wordsFrom_(space_.get().wordsFrom),
+      wordEndsAt_(space_.get().wordEndsAt),
+      values_(space_.get().values),
+      best_(space_.get().best),
+      choices_(space_.get().choices),
+      heads_(space_.get().heads) {
     const std::size_t n = cells_.size();
     wordsFrom_.assign(n + 2, 0);
     wordEndsAt_.assign(n + 1, false);

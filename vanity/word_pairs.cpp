@@ -10,8 +10,7 @@ namespace tallamor {
 
 namespace {
 
-// Two words of 64 letters, a count, and the spaces between.
-constexpr std::size_t kMaxPairLine = 2 * 64 + 2 + 20;
+constexpr std::size_t kMaxPairLine = kMaxPairLineBytes;
 
 // The count at the end of a pair's line; 0 when it is no number.
 std::uint64_t CountIn(std::string_view line) {

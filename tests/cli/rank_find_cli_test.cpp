@@ -325,32 +325,33 @@ TEST(CliFind, PrintsTheNumbersThatHoldThePatternSpelledWithItInPlace) {
 
 // A long list is searched a block of digit lines at a time: it must find and
 // report exactly what reading each line alone does (as it does for lines
-// that end in CR LF), with matches and bad lines on either side of the
-// reader's block ends.
+// with a space at the end), with matches and bad lines on either side of the
+// reader's block ends, and the same line numbers (in JSON).
 TEST(CliFind, ListsAndReportsTheSameWhetherLinesAreReadInBlocksOrOneByOne) {
     std::mt19937 random(7);
     std::uniform_int_distribution<int> digit(0, 9);
-    const std::string oddLines[] = {"",    "abc", std::string(1001, '2'), "222-55-1",
+    const std::string oddLines[] = {"",       "abc",   std::string(1001, '2'),      "222-55-1",
                                     "2255\r", "22 55", std::string(999, '2') + "55"};
     std::string digitLines;
-    std::string crlfLines;
+    std::string spacedLines;
     for (int line = 0; line < 300000; ++line) {
         if (line % 25013 == 0) {
             const std::string& odd =
                 oddLines[static_cast<std::size_t>(line / 25013) % std::size(oddLines)];
             digitLines += odd + "\n";
-            crlfLines += odd + "\n";
+            spacedLines += odd + "\n";
             continue;
         }
         std::string number;
         for (int d = 0; d < 10; ++d) number += static_cast<char>('0' + digit(random));
         digitLines += number + "\n";
-        crlfLines += number + "\r\n";
+        spacedLines += number + " \n";
     }
     TempFolder folder;
     WriteFile(folder / "digits.txt", digitLines);
-    WriteFile(folder / "crlf.txt", crlfLines);
-    for (const Args& options : {Args{}, Args{"--order", "input"}, Args{"--top", "5"}}) {
+    WriteFile(folder / "spaced.txt", spacedLines);
+    for (const Args& options : {Args{}, Args{"--order", "input"}, Args{"--top", "5"},
+                                Args{"--json", "--order", "input"}}) {
         SCOPED_TRACE(testing::PrintToString(options));
         const auto find = [&](const std::string& file) {
             Args args = {"call", (folder / file).string()};
@@ -358,7 +359,7 @@ TEST(CliFind, ListsAndReportsTheSameWhetherLinesAreReadInBlocksOrOneByOne) {
             return RunOn("find", args);
         };
         const RunResult blocks = find("digits.txt");
-        const RunResult lines = find("crlf.txt");
+        const RunResult lines = find("spaced.txt");
         EXPECT_EQ(blocks.status, 0);
         EXPECT_EQ(blocks.out, lines.out);
         EXPECT_EQ(blocks.err, lines.err);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -40,7 +41,8 @@ std::string PairLines(int pairs) {
 }
 
 TEST(PairIndex, FindsEveryListedPairAndNoOther) {
-    const std::string lines = "call me 250000000\ncall of 900\nred cross 4000000\n" + PairLines(5000);
+    const std::string lines =
+        "call me 250000000\ncall of 900\nred cross 4000000\n" + PairLines(5000);
     const std::string index = MakePairIndex(lines);
     ASSERT_TRUE(IsPairIndex(index));
     EXPECT_EQ(FindPairLine(index, lines, "call", "me"), "call me 250000000");
@@ -50,10 +52,20 @@ TEST(PairIndex, FindsEveryListedPairAndNoOther) {
         EXPECT_EQ(FindPairLine(index, lines, pair.first, pair.second), pair.line);
     }
     // Parts of listed pairs, the words swapped, and pairs that share a joined text.
-    for (const auto& [first, second] : std::vector<std::pair<std::string, std::string>>{
-             {"call", "m"}, {"me", "call"}, {"cal", "l me"}, {"call me", ""}, {"red", "crossing"}}) {
+    for (const auto& [first, second] :
+         std::vector<std::pair<std::string, std::string>>{{"call", "m"},
+                                                          {"me", "call"},
+                                                          {"cal", "l me"},
+                                                          {"call me", ""},
+                                                          {"red", "crossing"}}) {
         EXPECT_FALSE(FindPairLine(index, lines, first, second)) << first << "|" << second;
     }
+    // A pair listed again, many times over: the first line counts.
+    std::string repeated = "call me 5\n";
+    for (int i = 0; i < 100; ++i) repeated += "call me 6\n";
+    const std::string repeatedIndex = MakePairIndex(repeated);
+    ASSERT_TRUE(IsPairIndex(repeatedIndex));
+    EXPECT_EQ(FindPairLine(repeatedIndex, repeated, "call", "me"), "call me 5");
     EXPECT_FALSE(IsPairIndex(""));
     EXPECT_FALSE(IsPairIndex(std::string(12, '\0')));  // three slots
     EXPECT_FALSE(IsPairIndex(std::string(15, '\0')));
@@ -62,7 +74,9 @@ TEST(PairIndex, FindsEveryListedPairAndNoOther) {
 // A damaged table loses pairs and never reads outside the lines (AddressSanitizer
 // watches), nor gives one pair's line for another.
 TEST(PairIndex, ADamagedTableNeverMisleads) {
-    const std::string lines = "call me 250000000\n" + PairLines(300);
+    // "xw1 x7 5" holds the pair w1 x7 one byte in: a slot pointing there
+    // must not give its count for the listed w1 x7.
+    const std::string lines = "call me 250000000\nxw1 x7 5\n" + PairLines(300);
     const std::string good = MakePairIndex(lines);
     std::mt19937 random(11);
     std::vector<std::string> tables = {std::string(good.size(), '\xff'),
@@ -75,6 +89,17 @@ TEST(PairIndex, ADamagedTableNeverMisleads) {
         if (shifted[at] != '\0' && shifted[at] != '\xff') ++shifted[at];
     }
     tables.push_back(shifted);
+    // w1 x7's own slot pointing inside "xw1 x7 5", one byte past its start.
+    std::string inside = good;
+    const std::uint32_t own = static_cast<std::uint32_t>(lines.find("\nw1 x7 ") + 1) + 1;
+    const std::uint32_t into = static_cast<std::uint32_t>(lines.find("xw1") + 1) + 1;
+    for (std::size_t at = 0; at < inside.size(); at += 4) {
+        std::uint32_t value = 0;
+        std::memcpy(&value, inside.data() + at, 4);  // little-endian, as the table is
+        if (value == own) std::memcpy(inside.data() + at, &into, 4);
+    }
+    ASSERT_NE(inside, good);
+    tables.push_back(inside);
     for (const std::string& table : tables) {
         for (int i = 0; i < 300; ++i) {
             const MadePair pair = Made(i);
