@@ -121,7 +121,7 @@ Dictionary LoadDictionary(const DictionaryOptions& o, std::string_view onlyIn) {
         }
         load = LoadListDictionary(*o.dictFile, o.keypad, onlyIn, additions);
     } else if (const Language* language = FindLanguage(o.language)) {
-        load = LoadLanguageWords(*language, o.keypad, onlyIn, OwnWords(o));
+        load = LoadLanguageWords(*language, o.keypad, onlyIn, OwnWords(o), o.allowOffensive);
     } else {
         const CompiledChoice choice{o.level, KindsOf(o.kinds), o.allowOffensive};
         load = LoadCompiledDictionary(FindDataFile(kCompiledWordsFile), choice, o.keypad, onlyIn,

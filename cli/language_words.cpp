@@ -73,10 +73,9 @@ std::vector<std::string> LanguageCodes() {
 }
 
 DictionaryLoad LoadLanguageWords(const Language& language, Keypad keypad, std::string_view onlyIn,
-                                 std::string ownWords) {
+                                 std::string ownWords, bool allowOffensive) {
     const std::string name = std::string("words-") + language.code + ".bin";
-    // Every word of the list, offensive or not: the list of those is English.
-    const CompiledChoice all{kMaxLevel, WordKinds::All(), true};
+    const CompiledChoice all{kMaxLevel, WordKinds::All(), allowOffensive};
     if (const fs::path built = FindDataFile(name); !built.empty())
         return LoadCompiledDictionary(built, all, keypad, onlyIn, std::move(ownWords));
 
@@ -88,14 +87,23 @@ DictionaryLoad LoadLanguageWords(const Language& language, Keypad keypad, std::s
                            "), or name a word list with --dict",
                        ExitStatus::NoWordList);
     }
+    const std::string offensiveName = std::string("offensive-words-") + language.code + ".txt";
+    const fs::path offensive = FindDataFile(offensiveName);
+    std::string warning;
+    if (offensive.empty() && !allowOffensive) {
+        warning = std::string("Warning: the list of offensive ") + language.name + " words " +
+                  offensiveName + " was not found: offensive words are not kept out";
+    }
     const fs::path folder = CacheFolder();
     const fs::path cached = folder.empty() ? fs::path() : folder / name;
-    if (!cached.empty() && UpToDate(cached, language.list)) {
+    if (!cached.empty() && UpToDate(cached, language.list) &&
+        (offensive.empty() || UpToDate(cached, offensive))) {
         DictionaryLoad load =
             LoadCompiledDictionary(cached, all, keypad, onlyIn, std::string(ownWords));
+        load.warning = warning;
         if (load.dictionary) return load;  // else made by another version: made again
     }
-    CompiledFile compiled = CompileWordList(language.list);
+    CompiledFile compiled = CompileWordList(language.list, offensive);
     if (!compiled.error.empty()) throw CliError(compiled.error, ExitStatus::NoWordList);
     if (!cached.empty()) KeepInCache(compiled.bytes, cached);
     auto words = CompiledWords::FromBytes(std::move(compiled.bytes), language.list);
@@ -104,5 +112,6 @@ DictionaryLoad LoadLanguageWords(const Language& language, Keypad keypad, std::s
     DictionaryLoad load;
     load.dictionary.emplace(std::move(std::get<0>(words)), all, std::move(ownWords), keypad,
                             onlyIn);
+    load.warning = warning;
     return load;
 }

@@ -4,8 +4,9 @@
 // their own licences, so no compiled copy ships with the program: the first
 // run that needs one compiles the list (a second or two) into the user's
 // cache folder, $XDG_CACHE_HOME/tallamor (default ~/.cache/tallamor), and
-// later runs map that file until the list changes. A compiled copy beside
-// the program (the build folder's) is taken first.
+// later runs map that file until the list (or the list of the language's
+// offensive words) changes. A compiled copy beside the program (the build
+// folder's) is taken first.
 
 #include <filesystem>
 #include <string_view>
@@ -24,7 +25,9 @@ const Language* FindLanguage(std::string_view code);
 // Every language's code, English first.
 std::vector<std::string> LanguageCodes();
 
-// The language's words; throws CliError naming the package to install when
-// its list is missing.
+// The language's words, its offensive words kept out unless allowOffensive
+// (offensive-words-LANG.txt in the data folder; a warning without it);
+// throws CliError naming the package to install when its list is missing.
 tallamor::DictionaryLoad LoadLanguageWords(const Language& language, tallamor::Keypad keypad,
-                                           std::string_view onlyIn, std::string ownWords);
+                                           std::string_view onlyIn, std::string ownWords,
+                                           bool allowOffensive);

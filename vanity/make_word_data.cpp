@@ -19,9 +19,12 @@
 //     the scowl lists of every kind up to level 95 with the lists above (and
 //     more offensive words, one a line) into the one file the programs map
 //     (compiled_words.h).
-//   make_word_data compile-list LIST OUTPUT
+//   make_word_data offensive-words LANG_JSON LICENSE OUTPUT
+//     one language's list of naughty-words (a JSON array of words and
+//     phrases) into its words' keypad letters (marked_letters.h), one a line.
+//   make_word_data compile-list LIST OUTPUT [OFFENSIVE]
 //     one language's word list (Debian's /usr/share/dict/ngerman and the like)
-//     into such a file.
+//     into such a file, with that language's offensive words.
 
 #include <algorithm>
 #include <cstdint>
@@ -37,6 +40,7 @@
 #include <nlohmann/json.hpp>
 
 #include "dictionary.h"
+#include "marked_letters.h"
 #include "word_lists.h"
 
 namespace {
@@ -91,6 +95,22 @@ std::vector<std::string> ReadOffensive(const std::string& jsonText) {
             Lower(lower)) {
             words.push_back(lower);
         }
+    }
+    std::sort(words.begin(), words.end());
+    words.erase(std::unique(words.begin(), words.end()), words.end());
+    return words;
+}
+
+// The keypad letters of every single word of a JSON array (phrases and
+// words of other letters are left out), sorted.
+std::vector<std::string> ReadOffensiveArray(const std::string& jsonText) {
+    const nlohmann::json entries = nlohmann::json::parse(jsonText);
+    if (!entries.is_array()) throw std::runtime_error("the word list is not a JSON array");
+    std::vector<std::string> words;
+    for (const nlohmann::json& entry : entries) {
+        if (!entry.is_string()) continue;
+        if (auto letters = tallamor::KeypadLetters(entry.get<std::string>()))
+            words.push_back(std::move(*letters));
     }
     std::sort(words.begin(), words.end());
     words.erase(std::unique(words.begin(), words.end()), words.end());
@@ -174,6 +194,18 @@ void MakeOffensive(const char* enJson, const char* license, const char* output) 
               });
 }
 
+void MakeOffensiveWords(const char* json, const char* license, const char* output) {
+    const std::vector<std::string> words = ReadOffensiveArray(ReadAll(json));
+    if (words.empty()) throw std::runtime_error(std::string("no words in ") + json);
+    WriteList(output,
+              "# Words kept out of vanity spellings unless asked for, as keypad letters\n"
+              "# (marks folded): one language's list of the npm package naughty-words\n"
+              "# 1.2.0, one a line. The package's licence:\n",
+              license, [&](std::ostream& out) {
+                  for (const std::string& word : words) out << word << '\n';
+              });
+}
+
 // Writes bytes under a temporary name renamed into place when complete.
 void WriteBytes(const std::string& bytes, const char* output) {
     const std::filesystem::path partial = std::string(output) + ".partial";
@@ -197,8 +229,9 @@ void Compile(const char* scowl, const char* counts, const char* pairs, const cha
 
 int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
-    if (mode == "compile-list" && argc == 4) {
-        const tallamor::CompiledFile compiled = tallamor::CompileWordList(argv[2]);
+    if (mode == "compile-list" && (argc == 4 || argc == 5)) {
+        const tallamor::CompiledFile compiled =
+            tallamor::CompileWordList(argv[2], argc == 5 ? argv[4] : "");
         if (!compiled.error.empty()) {
             std::cerr << "make_word_data: " << compiled.error << '\n';
             return 1;
@@ -220,16 +253,19 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
-    if (argc != 5 || (mode != "counts" && mode != "pairs" && mode != "offensive")) {
-        std::cerr << "usage: make_word_data counts|pairs|offensive DATA LICENSE OUTPUT\n"
-                     "       make_word_data compile SCOWL_FOLDER COUNTS PAIRS OUTPUT OFFENSIVE...\n"
-                     "       make_word_data compile-list LIST OUTPUT\n";
+    if (argc != 5 || (mode != "counts" && mode != "pairs" && mode != "offensive" &&
+                      mode != "offensive-words")) {
+        std::cerr
+            << "usage: make_word_data counts|pairs|offensive|offensive-words DATA LICENSE OUTPUT\n"
+               "       make_word_data compile SCOWL_FOLDER COUNTS PAIRS OUTPUT OFFENSIVE...\n"
+               "       make_word_data compile-list LIST OUTPUT [OFFENSIVE]\n";
         return 2;
     }
     try {
-        const auto make = mode == "counts"  ? MakeCounts
-                          : mode == "pairs" ? MakePairs
-                                            : MakeOffensive;
+        const auto make = mode == "counts"      ? MakeCounts
+                          : mode == "pairs"     ? MakePairs
+                          : mode == "offensive" ? MakeOffensive
+                                                : MakeOffensiveWords;
         make(argv[2], argv[3], argv[4]);
     } catch (const std::exception& e) {
         std::cerr << "make_word_data: " << e.what() << '\n';

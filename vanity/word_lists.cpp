@@ -267,11 +267,16 @@ CompiledFile CompileScowlWords(const fs::path& folder, int maxLevel, const fs::p
     return {CompileWords(std::move(input)), {}};
 }
 
-CompiledFile CompileWordList(const fs::path& list) {
+CompiledFile CompileWordList(const fs::path& list, const fs::path& excludedFile) {
     TextFile file = ReadTextFile(list);
     if (file.status != ReadStatus::Ok) return {{}, WordListReadMessage(list, file)};
     const std::string text = AsUtf8(std::move(file.text));
     CompiledWordsInput input;
+    if (!excludedFile.empty()) {
+        TextFile excluded = ReadTextFile(excludedFile);
+        if (excluded.status != ReadStatus::Ok) return {{}, WordListReadMessage(excludedFile, excluded)};
+        input.excluded = std::move(excluded.text);
+    }
     for (std::size_t start = 0; start < text.size();) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
         std::string_view word = std::string_view(text).substr(start, end - start);

@@ -81,8 +81,10 @@ CompiledFile CompileScowlWords(const std::filesystem::path& folder, int maxLevel
 // The bytes of a compiled file of one language's word list (UTF-8 or
 // Latin-1, one word a line, as Debian's wngerman and the like install them):
 // each word on the keys of its letters (marked_letters.h), shown as written,
-// all of one kind and without levels or counts.
-CompiledFile CompileWordList(const std::filesystem::path& list);
+// all of one kind and without levels or counts; with the language's
+// offensive words (keypad letters, one a line) when there is a list of them.
+CompiledFile CompileWordList(const std::filesystem::path& list,
+                             const std::filesystem::path& excludedFile = {});
 
 // Every word of one list; its words all rank alike.
 DictionaryLoad LoadListDictionary(const std::filesystem::path& file, Keypad keypad,

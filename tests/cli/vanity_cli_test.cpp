@@ -237,12 +237,18 @@ TEST(CliVanity, WithoutItsWordDataSaysSoAndDictStillWorks) {
 }
 
 // Without a compiled copy beside it, another language's list is compiled once
-// into the user's cache folder and mapped from there until the list changes.
+// into the user's cache folder, with the language's offensive words, and
+// mapped from there until the list changes.
 TEST(CliVanity, AnotherLanguagesWordsAreCompiledOnceIntoTheCache) {
     if (!fs::exists("/usr/share/dict/ngerman")) GTEST_SKIP() << "wngerman is not installed";
+    const fs::path offensive =
+        fs::path(TALLAMOR_CLI_PATH).parent_path().parent_path() / "share" / "tallamor" /
+        "offensive-words-de.txt";
+    if (!fs::exists(offensive)) GTEST_SKIP() << "no offensive-words-de.txt (run install-deps)";
     TempFolder folder;
     const fs::path lonely = folder / "tallamor-cli";
     fs::copy_file(TALLAMOR_CLI_PATH, lonely);
+    fs::copy_file(offensive, folder / "offensive-words-de.txt");
     RunOptions env;
     env.program = "/usr/bin/env";
     const Args args = {"XDG_CACHE_HOME=" + (folder / "cache").string(),
@@ -271,6 +277,23 @@ TEST(CliVanity, AnotherLanguagesWordsAreCompiledOnceIntoTheCache) {
     EXPECT_EQ(again.out, "0800-STRAßE\n");
     EXPECT_EQ(again.err, "");
     EXPECT_GT(fs::file_size(cached), 1000u);
+
+    // HUREN-SOHN (487367646) only when asked for; without the language's
+    // list of offensive words, a warning says they are not kept out.
+    const auto spell = [&](Args extra) {
+        Args spelled = {"XDG_CACHE_HOME=" + (folder / "cache").string(), lonely.string(),
+                        "vanity", "--lang", "de", "--limit", "3"};
+        spelled.insert(spelled.end(), extra.begin(), extra.end());
+        spelled.push_back("487367646");
+        return RunCli(spelled, env);
+    };
+    EXPECT_EQ(spell({}).out.find("HUREN"), std::string::npos);
+    EXPECT_NE(spell({"--allow-offensive"}).out.find("HUREN-SOHN"), std::string::npos);
+    fs::remove(folder / "offensive-words-de.txt");
+    EXPECT_EQ(spell({}).err,
+              "Warning: the list of offensive German words offensive-words-de.txt was not found: "
+              "offensive words are not kept out\n");
+    EXPECT_EQ(spell({"--allow-offensive"}).err, "");
 }
 
 }  // namespace

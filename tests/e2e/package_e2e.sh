@@ -88,6 +88,17 @@ missing=$("${sudo[@]}" unshare --mount sh -c \
   fail "tallamor-cli vanity --lang de without its list said: $missing"
 passed "installed tallamor-cli names the package of a missing language"
 
+# Another language's offensive words, installed with the program, stay out
+# of its spellings (compiled into a fresh cache) unless asked for.
+if [ -f /usr/share/dict/ngerman ]; then
+  german() { env XDG_CACHE_HOME="$E2E_TMP/cache" tallamor-cli vanity --lang de --limit 3 "$@" 487367646 2>&1; }
+  kept=$(german) || fail "tallamor-cli vanity --lang de: $kept"
+  [[ $kept != *HUREN* && $kept != *Warning* ]] || fail "tallamor-cli vanity --lang de gave: $kept"
+  asked=$(german --allow-offensive) || fail "tallamor-cli vanity --lang de --allow-offensive: $asked"
+  [[ $asked == *HUREN-SOHN* ]] || fail "tallamor-cli vanity --lang de --allow-offensive gave: $asked"
+  passed "installed tallamor-cli keeps a language's offensive words out"
+fi
+
 # What the completion offers for the words typed so far (the last one is
 # being completed).
 complete_words() {

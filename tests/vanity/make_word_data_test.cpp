@@ -100,5 +100,20 @@ TEST(MakeWordData, KeepsTheOffensiveTiersAsSortedWords) {
     EXPECT_EQ(MakeWordData("offensive", "{\"maybe\": 4}").status, 1);
 }
 
+// Another language's list: every single word, on its keypad letters (marks
+// folded, as the language's words are searched); phrases and words of other
+// letters left out.
+TEST(MakeWordData, KeepsAnotherLanguagesOffensiveWordsAsKeypadLetters) {
+    const Made made = MakeWordData("offensive-words", R"([
+        "Möpse", "arsch", "zwei Worte", "MILF", "l33t", 7, "arsch", "straße"
+    ])");
+    ASSERT_EQ(made.status, 0);
+    const std::size_t body = made.list.find("\narsch\n");
+    ASSERT_NE(body, std::string::npos) << made.list;
+    EXPECT_EQ(made.list.substr(body + 1), "arsch\nmilf\nmopse\nstrase\n");
+    EXPECT_EQ(MakeWordData("offensive-words", "{\"arsch\": 1}").status, 1);
+    EXPECT_EQ(MakeWordData("offensive-words", "[\"zwei Worte\"]").status, 1);
+}
+
 }  // namespace
 }  // namespace tallamor

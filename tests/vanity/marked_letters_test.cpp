@@ -80,5 +80,27 @@ TEST(MarkedLetters, ALanguagesWordsSpellAsWritten) {
     }
 }
 
+// A language's offensive words (keypad letters, one a line) are kept out of
+// its spellings, across a join too, unless asked for.
+TEST(MarkedLetters, ALanguagesOffensiveWordsStayOutUnlessAskedFor) {
+    testing_support::TempFolder folder;
+    testing_support::WriteFile(folder / "words.txt", "Möpse\nmopsen\nauto\nbahn\n");
+    testing_support::WriteFile(folder / "offensive.txt", "# kept out\nmopse\nhnau\n");
+    const CompiledFile compiled = CompileWordList(folder / "words.txt", folder / "offensive.txt");
+    ASSERT_EQ(compiled.error, "");
+    testing_support::WriteFile(folder / "words.bin", compiled.bytes);
+    for (const bool offensive : {false, true}) {
+        SCOPED_TRACE(offensive);
+        const CompiledChoice choice{kMaxLevel, WordKinds::All(), offensive};
+        DictionaryLoad load = LoadCompiledDictionary(folder / "words.bin", choice, Keypad::Modern);
+        ASSERT_TRUE(load.dictionary) << load.error;
+        EXPECT_EQ(load.dictionary->Find("mopse").has_value(), offensive);
+        EXPECT_TRUE(load.dictionary->Find("auto").has_value());
+        // BAHN-AUTO shows HNAU across its join.
+        EXPECT_EQ(load.dictionary->ExcludedAcross("bahnauto", 4).empty(), offensive);
+    }
+    EXPECT_NE(CompileWordList(folder / "words.txt", folder / "none.txt").error, "");
+}
+
 }  // namespace
 }  // namespace tallamor
