@@ -4,6 +4,7 @@
 
 #include "ascii_case.h"
 #include "keypad_tables.h"
+#include "shown_spelling.h"
 #include "spellings.h"
 #include "spellings_number.h"
 
@@ -27,7 +28,8 @@ SpellingsAnswer AnswerSpellings(const Dictionary& dictionary, std::string_view e
             if (!words.empty()) words += ", ";
             words += dictionary.Shown(word.word);
         }
-        answer.rows.push_back({spelling.text, std::move(words), read.number, spelling.extra});
+        answer.rows.push_back({ShownSpellingText(dictionary, spelling, false), std::move(words),
+                               read.number, spelling.extra});
     }
     answer.status = answer.rows.empty() ? "No words in " + read.number + "."
                                         : "Spellings of " + read.number + ", best first:";

@@ -3,6 +3,7 @@
 #include "clipboard.h"
 #include "data_files.h"
 #include "edit.h"
+#include "language_words.h"
 #include "listbox.h"
 #include "modal_ui.h"
 #include "vanity.h"
@@ -12,15 +13,29 @@ using namespace tallamor;
 namespace {
 
 enum Action { kCopy, kSelectInList };
+enum Choice { kKeypad, kLanguage };
 
 RowsWindowText WindowText() {
+    std::vector<std::string> languages = {"English"};
+    for (const Language* language : OtherLanguages()) languages.emplace_back(language->name);
     return {"Spellings",
-            "&Keypad:",
-            {"Classic", "Modern"},
+            {{"keypad", "&Keypad:", {"Classic", "Modern"}},
+             {"language", "&Language:", std::move(languages)}},
             "Spellings",
             {"Spelling", "Words", "Dial"},
             {"&Copy", "&Select in list"},
             "Close"};
+}
+
+// The words of a language, or why there are none.
+DictionaryLoad LoadWords(const std::filesystem::path& file, int language, Keypad keypad) {
+    if (language == 0) {
+        return LoadCompiledDictionary(file, CompiledChoice{kDefaultLevel, WordKinds::All(), false},
+                                      keypad);
+    }
+    const auto others = OtherLanguages();
+    return LoadLanguageWords(*others.at(static_cast<std::size_t>(language - 1)), keypad, {}, {},
+                             false);
 }
 
 }  // namespace
@@ -28,7 +43,7 @@ RowsWindowText WindowText() {
 void SpellingsWindow::Loaded::Forget(const std::filesystem::path& newFile) {
     if (newFile == file) return;
     file = newFile;
-    for (auto& dictionary : dictionaries) dictionary.reset();
+    dictionaries.clear();
 }
 
 SpellingsWindow::SpellingsWindow(CWnd& owner, CEdit& entry, CListBox& list)
@@ -36,8 +51,9 @@ SpellingsWindow::SpellingsWindow(CWnd& owner, CEdit& entry, CListBox& list)
       entry_(entry),
       list_(list),
       window_(WindowText(),
-              {[this](int choice) {
-                   keypad_ = choice == 0 ? Keypad::Classic : Keypad::Modern;
+              {[this](int choice, int option) {
+                   if (choice == kKeypad) keypad_ = option == 0 ? Keypad::Classic : Keypad::Modern;
+                   if (choice == kLanguage) language_ = option;
                    Search();
                },
                [this](int action, int row) { Act(action, row); }, [this] { search_.Cancel(); }}) {}
@@ -59,14 +75,13 @@ void SpellingsWindow::Open() {
 }
 
 void SpellingsWindow::Search() {
-    search_.Request([this, text = entry_.GetWindowText(), keypad = keypad_,
+    search_.Request([this, text = entry_.GetWindowText(), keypad = keypad_, language = language_,
                      file = wordFile_]() -> LatestJob::Then {
         Loaded& loaded = loaded_;
         loaded.Forget(file ? *file : FindDataFile(kCompiledWordsFile));
-        auto& dictionary = loaded.dictionaries[keypad == Keypad::Classic ? 0 : 1];
+        auto& dictionary = loaded.dictionaries[{language, keypad}];
         if (!dictionary) {
-            DictionaryLoad load = LoadCompiledDictionary(
-                loaded.file, CompiledChoice{kDefaultLevel, WordKinds::All(), false}, keypad);
+            DictionaryLoad load = LoadWords(loaded.file, language, keypad);
             if (!load.dictionary) {
                 return [this, answer = NoWords(load.error)]() mutable { Show(std::move(answer)); };
             }

@@ -4,17 +4,23 @@
 // the UI thread (LatestJob), so typing never waits for it, and only the
 // newest text's spellings are ever shown. Enter, a double-click or Ctrl+C
 // copies a spelling; Select in list selects the entry of the main list that
-// spells it. The keypad (classic or modern) is the window's own choice and
-// is kept nowhere: the dialog's profile stays as it is.
+// spells it. The keypad (classic or modern) and the language of the words
+// are the window's own choices and are kept nowhere: the dialog's profile
+// stays as it is.
 //
-// The words are the installed compiled file's, as tallamor-cli vanity takes
-// them by default, loaded on the worker when first needed, once per keypad.
-// Without them the window says why and shows nothing else.
+// English words are the installed compiled file's, as tallamor-cli vanity
+// takes them by default; another language's are its Debian word list's, as
+// tallamor-cli vanity --lang takes them (languages/language_words.h). Each
+// is loaded on the worker when first needed, once per keypad. Without them
+// the window says why (for a language, the package to install) and shows
+// nothing else.
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "keypad_tables.h"
 #include "latest_job.h"
@@ -52,7 +58,9 @@ class SpellingsWindow {
     // The dictionaries the jobs have loaded: touched only by jobs, one at a time.
     struct Loaded {
         std::filesystem::path file;
-        std::unique_ptr<const tallamor::Dictionary> dictionaries[2];  // by keypad
+        // By language (0 English, then OtherLanguages()) and keypad.
+        std::map<std::pair<int, tallamor::Keypad>, std::unique_ptr<const tallamor::Dictionary>>
+            dictionaries;
         void Forget(const std::filesystem::path& newFile);
     };
 
@@ -67,6 +75,7 @@ class SpellingsWindow {
     CListBox& list_;
     RowsWindow window_;
     tallamor::Keypad keypad_ = tallamor::Keypad::Classic;
+    int language_ = 0;  // 0 English, then OtherLanguages()
     std::optional<std::filesystem::path> wordFile_;
     SpellingsAnswer shown_;
     Loaded loaded_;

@@ -41,10 +41,13 @@ void RowsWindow::Open(CWnd& owner) {
     if (dialog == nullptr || dialog->parentWidget() != ownerWindow) {
         delete dialog;
         const RowsWindowText& t = impl_->text;
-        const RowsDialog::Texts texts{ToQString(t.title),    ToQString(t.choiceLabel),
-                                      ToQString(t.listName), ToQString(t.close),
-                                      ToQStrings(t.choices), ToQStrings(t.columns),
-                                      ToQStrings(t.actions)};
+        RowsDialog::Texts texts{ToQString(t.title),    {},
+                                ToQString(t.listName), ToQString(t.close),
+                                ToQStrings(t.columns), ToQStrings(t.actions)};
+        for (const RowsWindowChoice& choice : t.choices) {
+            texts.choices.push_back(
+                {ToQString(choice.name), ToQString(choice.label), ToQStrings(choice.options)});
+        }
         dialog = new RowsDialog(
             ownerWindow, texts,
             {impl_->handlers.choice, impl_->handlers.action, impl_->handlers.closed});
@@ -95,6 +98,6 @@ int RowsWindow::SelectedRow() const {
     return impl_->dialog != nullptr ? impl_->dialog->SelectedRow() : -1;
 }
 
-int RowsWindow::Choice() const {
-    return impl_->dialog != nullptr ? impl_->dialog->Choice() : 0;
+int RowsWindow::Choice(int choice) const {
+    return impl_->dialog != nullptr ? impl_->dialog->Choice(choice) : 0;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // RowsWindow: a modeless tool window beside a dialog and owned by it, for a
-// list the program fills as the dialog's data changes: a choice (a combo
-// box), a status line, rows of text in columns, and buttons that act on the
-// selected row. Enter, a double-click and Ctrl+C on a row run the first
+// list the program fills as the dialog's data changes: choices (combo
+// boxes, side by side), a status line, rows of text in columns, and buttons
+// that act on the selected row. Enter, a double-click and Ctrl+C on a row run the first
 // action. Esc and its close button hide it; it goes when its dialog goes.
 // It opens beside the dialog, wholly on the dialog's screen, and draws its
 // own caption where the dialog does.
@@ -18,10 +18,15 @@
 
 class CWnd;
 
+struct RowsWindowChoice {
+    std::string name;   // for tests and tools: "keypad"
+    std::string label;  // with its mnemonic: "&Keypad:"
+    std::vector<std::string> options;
+};
+
 struct RowsWindowText {
     std::string title;
-    std::string choiceLabel;  // with its mnemonic: "&Keypad:"
-    std::vector<std::string> choices;
+    std::vector<RowsWindowChoice> choices;
     std::string listName;  // for screen readers
     std::vector<std::string> columns;
     std::vector<std::string> actions;  // button texts, with mnemonics
@@ -36,9 +41,9 @@ struct WindowRow {
 class RowsWindow {
   public:
     struct Handlers {
-        std::function<void(int choice)> choice;           // the user picked another choice
-        std::function<void(int action, int row)> action;  // row: -1 for none selected
-        std::function<void()> closed;                     // the user closed the window
+        std::function<void(int choice, int option)> choice;  // the user picked another option
+        std::function<void(int action, int row)> action;     // row: -1 for none selected
+        std::function<void()> closed;                        // the user closed the window
     };
 
     RowsWindow(RowsWindowText text, Handlers handlers);
@@ -55,8 +60,8 @@ class RowsWindow {
     void SetStatus(std::string_view text);
     // Replaces the rows; the first is selected.
     void SetRows(std::vector<WindowRow> rows);
-    int SelectedRow() const;  // -1 for none
-    int Choice() const;
+    int SelectedRow() const;       // -1 for none
+    int Choice(int choice) const;  // the option picked
 
   private:
     struct Impl;

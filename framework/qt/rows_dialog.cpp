@@ -133,15 +133,23 @@ RowsDialog::RowsDialog(QWidget* owner, const Texts& texts, Handlers handlers)
     setAccessibleName(texts.title);
     setModal(false);
 
-    auto* choiceLabel = new QLabel(texts.choiceLabel, this);
-    choice_ = new QComboBox(this);
-    choice_->setObjectName("choice");
-    choice_->addItems(texts.choices);
-    choice_->setAccessibleName(PlainName(texts.choiceLabel));
-    choiceLabel->setBuddy(choice_);
-    connect(choice_, &QComboBox::activated, this, [this](int index) {
-        if (handlers_.choice) handlers_.choice(index);
-    });
+    auto* choiceRow = new QHBoxLayout;
+    for (int c = 0; c < static_cast<int>(texts.choices.size()); ++c) {
+        const ChoiceText& choice = texts.choices[static_cast<std::size_t>(c)];
+        auto* label = new QLabel(choice.label, this);
+        auto* box = new QComboBox(this);
+        box->setObjectName(choice.name);
+        box->addItems(choice.options);
+        box->setAccessibleName(PlainName(choice.label));
+        label->setBuddy(box);
+        connect(box, &QComboBox::activated, this, [this, c](int index) {
+            if (handlers_.choice) handlers_.choice(c, index);
+        });
+        choiceRow->addWidget(label);
+        choiceRow->addWidget(box);
+        choices_.push_back(box);
+    }
+    choiceRow->addStretch();
 
     status_ = new QLabel(this);
     status_->setObjectName("status");
@@ -183,10 +191,6 @@ RowsDialog::RowsDialog(QWidget* owner, const Texts& texts, Handlers handlers)
     connect(close, &QPushButton::clicked, this, [this] { reject(); });
     buttons->addWidget(close);
 
-    auto* choiceRow = new QHBoxLayout;
-    choiceRow->addWidget(choiceLabel);
-    choiceRow->addWidget(choice_);
-    choiceRow->addStretch();
     auto* listBox = new QVBoxLayout;
     listBox->setSpacing(0);
     listBox->addWidget(header_);
@@ -197,7 +201,7 @@ RowsDialog::RowsDialog(QWidget* owner, const Texts& texts, Handlers handlers)
     layout->addLayout(listBox, 1);
     layout->addLayout(buttons);
 
-    // Tab order: the list first, where the work is; then the buttons, the choice.
+    // Tab order: the list first, where the work is; then the buttons, the choices.
     setTabOrder(list_, actions_.empty() ? close : actions_.front());
     QWidget* previous = actions_.empty() ? close : actions_.front();
     for (std::size_t a = 1; a < actions_.size(); ++a) {
@@ -205,7 +209,11 @@ RowsDialog::RowsDialog(QWidget* owner, const Texts& texts, Handlers handlers)
         previous = actions_[a];
     }
     setTabOrder(previous, close);
-    setTabOrder(close, choice_);
+    previous = close;
+    for (QComboBox* box : choices_) {
+        setTabOrder(previous, box);
+        previous = box;
+    }
 
     const QFontMetrics metrics = fontMetrics();
     resize(metrics.averageCharWidth() * 66, metrics.height() * 18);
@@ -251,8 +259,9 @@ int RowsDialog::SelectedRow() const {
     return selected.isEmpty() ? -1 : selected.front().row();
 }
 
-int RowsDialog::Choice() const {
-    return choice_->currentIndex();
+int RowsDialog::Choice(int choice) const {
+    if (choice < 0 || static_cast<std::size_t>(choice) >= choices_.size()) return 0;
+    return choices_[static_cast<std::size_t>(choice)]->currentIndex();
 }
 
 void RowsDialog::Act(int action) {

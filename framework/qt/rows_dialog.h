@@ -1,6 +1,6 @@
 #pragma once
 // Private to the framework: the widget behind RowsWindow (rows_window.h). A
-// tool dialog with a combo box, a status label, a list drawn in columns
+// tool dialog with combo boxes, a status label, a list drawn in columns
 // under a header, and push buttons. It knows nothing of the program: the
 // texts come in, and choices, actions and closing go out through callbacks.
 
@@ -38,12 +38,18 @@ class RowsModel : public QAbstractListModel {
 
 class RowsDialog : public QDialog {
   public:
+    struct ChoiceText {
+        QString name, label;
+        QStringList options;
+    };
     struct Texts {
-        QString title, choiceLabel, listName, close;
-        QStringList choices, columns, actions;
+        QString title;
+        std::vector<ChoiceText> choices;
+        QString listName, close;
+        QStringList columns, actions;
     };
     struct Handlers {
-        std::function<void(int)> choice;
+        std::function<void(int choice, int option)> choice;
         std::function<void(int action, int row)> action;
         std::function<void()> closed;
     };
@@ -53,7 +59,7 @@ class RowsDialog : public QDialog {
     void SetStatus(const QString& text);
     void SetRows(std::vector<RowsDialogRow> rows);
     int SelectedRow() const;
-    int Choice() const;
+    int Choice(int choice) const;
     QListView* List() const { return list_; }
     // Where each column begins and the right edge of the last, for a width
     // of width pixels: the widest text of each column, shrunk alike when
@@ -70,7 +76,7 @@ class RowsDialog : public QDialog {
 
     Handlers handlers_;
     QStringList columns_;
-    QComboBox* choice_ = nullptr;
+    std::vector<QComboBox*> choices_;
     QLabel* status_ = nullptr;
     QListView* list_ = nullptr;
     RowsModel* model_ = nullptr;

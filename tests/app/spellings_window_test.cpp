@@ -203,7 +203,7 @@ TEST_F(SpellingsTest, TheKeypadChoiceIsTheWindowsOwnAndKeptNowhere) {
     WaitForNumber("7849");
     EXPECT_EQ(Status(), "No words in 7849.");  // no q on the classic keypad
 
-    QComboBox* keypad = Part<QComboBox>("choice");
+    QComboBox* keypad = Part<QComboBox>("keypad");
     keypad->setFocus();
     QTest::keyClick(keypad, Qt::Key_Down);
     EXPECT_EQ(keypad->currentText(), "Modern");
@@ -214,6 +214,40 @@ TEST_F(SpellingsTest, TheKeypadChoiceIsTheWindowsOwnAndKeptNowhere) {
     const std::string profile = ReadFile(ProfilePath());
     Click("IDC_EXIT");
     EXPECT_EQ(ReadFile(ProfilePath()), profile);
+}
+
+// Another language's words, from its Debian list compiled into the user's
+// cache folder on first use, shown as the language writes them.
+TEST_F(SpellingsTest, TheLanguageChoiceSpellsWithThatLanguagesWords) {
+    if (!fs::exists("/usr/share/dict/ngerman")) GTEST_SKIP() << "wngerman is not installed";
+    const TempFolder cache;
+    const std::optional<std::string> oldCache =
+        std::getenv("XDG_CACHE_HOME") ? std::optional<std::string>(std::getenv("XDG_CACHE_HOME"))
+                                      : std::nullopt;
+    setenv("XDG_CACHE_HOME", cache.Path().c_str(), 1);
+    OpenWithWords();
+    TypeInEntry("0800-787273");
+    OpenSpellings();
+    WaitForNumber("0800-787273");
+
+    QComboBox* keypad = Part<QComboBox>("keypad");
+    keypad->setCurrentIndex(1);
+    emit keypad->activated(1);  // modern: ß sits on 7
+    QComboBox* language = Part<QComboBox>("language");
+    ASSERT_EQ(language->itemText(1), "German");
+    language->setCurrentIndex(1);
+    emit language->activated(1);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return !ShownRows().empty() && ShownRows().front()[0] == "0800-STRAßE"; }, 60000))
+        << Status();
+    EXPECT_EQ(ShownRows().front()[1], "Straße");
+    EXPECT_TRUE(fs::exists(cache.Path() / "tallamor" / "words-de.bin"));
+    CloseDialog();
+    if (oldCache) {
+        setenv("XDG_CACHE_HOME", oldCache->c_str(), 1);
+    } else {
+        unsetenv("XDG_CACHE_HOME");
+    }
 }
 
 TEST_F(SpellingsTest, EnterDoubleClickCtrlCAndCopyCopyTheSelectedSpelling) {
@@ -320,10 +354,13 @@ TEST_F(SpellingsTest, ScreenReadersReadTheRowsAsAListWithTheirWords) {
     EXPECT_EQ(first->role(), QAccessible::ListItem);
     EXPECT_EQ(first->text(QAccessible::Name), "FLOWERS");
     EXPECT_EQ(first->text(QAccessible::Description), "Words: flowers. Dial 356-9377.");
-    const auto labels = QAccessible::queryAccessibleInterface(Part<QComboBox>("choice"))
-                            ->relations(QAccessible::Label);
-    ASSERT_EQ(labels.size(), 1);
-    EXPECT_EQ(labels.front().first->text(QAccessible::Name), "Keypad:");
+    for (const auto& [name, label] :
+         {std::pair{"keypad", "Keypad:"}, std::pair{"language", "Language:"}}) {
+        const auto labels = QAccessible::queryAccessibleInterface(Part<QComboBox>(name))
+                                ->relations(QAccessible::Label);
+        ASSERT_EQ(labels.size(), 1);
+        EXPECT_EQ(labels.front().first->text(QAccessible::Name), label);
+    }
     EXPECT_EQ(QAccessible::queryAccessibleInterface(Spellings())->text(QAccessible::Name),
               "Spellings");
 }

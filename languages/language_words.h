@@ -24,10 +24,12 @@ struct Language {
 const Language* FindLanguage(std::string_view code);
 // Every language's code, English first.
 std::vector<std::string> LanguageCodes();
+// The languages besides English, in the order LanguageCodes gives them.
+std::vector<const Language*> OtherLanguages();
 
 // The language's words, its offensive words kept out unless allowOffensive
-// (offensive-words-LANG.txt in the data folder; a warning without it);
-// throws CliError naming the package to install when its list is missing.
+// (offensive-words-LANG.txt in the data folder; a warning without it); an
+// error naming the package to install when its list is missing.
 tallamor::DictionaryLoad LoadLanguageWords(const Language& language, tallamor::Keypad keypad,
                                            std::string_view onlyIn, std::string ownWords,
                                            bool allowOffensive);

@@ -6,7 +6,6 @@
 
 #include "ascii_case.h"
 #include "atomic_file.h"
-#include "cli_error.h"
 #include "data_files.h"
 
 using namespace tallamor;
@@ -66,6 +65,12 @@ const Language* FindLanguage(std::string_view code) {
     return nullptr;
 }
 
+std::vector<const Language*> OtherLanguages() {
+    std::vector<const Language*> languages;
+    for (const Language& language : kLanguages) languages.push_back(&language);
+    return languages;
+}
+
 std::vector<std::string> LanguageCodes() {
     std::vector<std::string> codes = {"en"};
     for (const Language& language : kLanguages) codes.emplace_back(language.code);
@@ -81,11 +86,12 @@ DictionaryLoad LoadLanguageWords(const Language& language, Keypad keypad, std::s
 
     std::error_code ec;
     if (!fs::is_regular_file(language.list, ec)) {
-        throw CliError(std::string("No ") + language.name + " words: " + language.list +
-                           " is not installed. Install the " + language.package +
-                           " package (sudo apt-get install " + language.package +
-                           "), or name a word list with --dict",
-                       ExitStatus::NoWordList);
+        DictionaryLoad missing;
+        missing.error = std::string("No ") + language.name + " words: " + language.list +
+                        " is not installed. Install the " + language.package +
+                        " package (sudo apt-get install " + language.package +
+                        "), or name a word list with --dict";
+        return missing;
     }
     const std::string offensiveName = std::string("offensive-words-") + language.code + ".txt";
     const fs::path offensive = FindDataFile(offensiveName);
@@ -104,11 +110,10 @@ DictionaryLoad LoadLanguageWords(const Language& language, Keypad keypad, std::s
         if (load.dictionary) return load;  // else made by another version: made again
     }
     CompiledFile compiled = CompileWordList(language.list, offensive);
-    if (!compiled.error.empty()) throw CliError(compiled.error, ExitStatus::NoWordList);
+    if (!compiled.error.empty()) return {std::nullopt, std::move(compiled.error), {}};
     if (!cached.empty()) KeepInCache(compiled.bytes, cached);
     auto words = CompiledWords::FromBytes(std::move(compiled.bytes), language.list);
-    if (auto* error = std::get_if<std::string>(&words))
-        throw CliError(*error, ExitStatus::NoWordList);
+    if (auto* error = std::get_if<std::string>(&words)) return {std::nullopt, *error, {}};
     DictionaryLoad load;
     load.dictionary.emplace(std::move(std::get<0>(words)), all, std::move(ownWords), keypad,
                             onlyIn);
