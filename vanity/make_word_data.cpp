@@ -182,28 +182,30 @@ void MakePairs(const char* bigrams, const char* license, const char* output) {
               });
 }
 
+// Writes words, one a line, under the header and the licence as comments;
+// a list with no word is an error, naming the data it came from.
+void WriteWords(const std::vector<std::string>& words, const char* data, const std::string& header,
+                const char* license, const char* output) {
+    if (words.empty()) throw std::runtime_error(std::string("no words in ") + data);
+    WriteList(output, header, license, [&](std::ostream& out) {
+        for (const std::string& word : words) out << word << '\n';
+    });
+}
+
 void MakeOffensive(const char* enJson, const char* license, const char* output) {
-    const std::vector<std::string> words = ReadOffensive(ReadAll(enJson));
-    if (words.empty()) throw std::runtime_error(std::string("no words in ") + enJson);
-    WriteList(output,
-              "# Words kept out of vanity spellings unless asked for: slurs, swearing\n"
-              "# and sexual terms (tiers 1 to 3 of the npm package censor-sensor 1.0.6),\n"
-              "# one a line. The package's licence:\n",
-              license, [&](std::ostream& out) {
-                  for (const std::string& word : words) out << word << '\n';
-              });
+    WriteWords(ReadOffensive(ReadAll(enJson)), enJson,
+               "# Words kept out of vanity spellings unless asked for: slurs, swearing\n"
+               "# and sexual terms (tiers 1 to 3 of the npm package censor-sensor 1.0.6),\n"
+               "# one a line. The package's licence:\n",
+               license, output);
 }
 
 void MakeOffensiveWords(const char* json, const char* license, const char* output) {
-    const std::vector<std::string> words = ReadOffensiveArray(ReadAll(json));
-    if (words.empty()) throw std::runtime_error(std::string("no words in ") + json);
-    WriteList(output,
-              "# Words kept out of vanity spellings unless asked for, as keypad letters\n"
-              "# (marks folded): one language's list of the npm package naughty-words\n"
-              "# 1.2.0, one a line. The package's licence:\n",
-              license, [&](std::ostream& out) {
-                  for (const std::string& word : words) out << word << '\n';
-              });
+    WriteWords(ReadOffensiveArray(ReadAll(json)), json,
+               "# Words kept out of vanity spellings unless asked for, as keypad letters\n"
+               "# (marks folded): one language's list of the npm package naughty-words\n"
+               "# 1.2.0, one a line. The package's licence:\n",
+               license, output);
 }
 
 // Writes bytes under a temporary name renamed into place when complete.
@@ -253,8 +255,8 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
-    if (argc != 5 || (mode != "counts" && mode != "pairs" && mode != "offensive" &&
-                      mode != "offensive-words")) {
+    if (argc != 5 ||
+        (mode != "counts" && mode != "pairs" && mode != "offensive" && mode != "offensive-words")) {
         std::cerr
             << "usage: make_word_data counts|pairs|offensive|offensive-words DATA LICENSE OUTPUT\n"
                "       make_word_data compile SCOWL_FOLDER COUNTS PAIRS OUTPUT OFFENSIVE...\n"
