@@ -107,12 +107,12 @@ void AppendJsonString(std::string& out, std::string_view text) {
     out += '"';
 }
 
-std::string Digits(std::string_view numberText) {
-    std::string digits;
+// The text without its dashes, into digits (kept for its room).
+void DigitsInto(std::string_view numberText, std::string& digits) {
+    digits.clear();
     for (const char c : numberText) {
         if (c != '-') digits.push_back(c);
     }
-    return digits;
 }
 
 // The first clause of a message: "Not a telephone number".
@@ -271,7 +271,8 @@ Outcome ListRun::Spell(NumberSpeller& speller, std::size_t line, std::string_vie
     outcome.kind = Outcome::Listed;
     outcome.score = listed->score;
     outcome.value = listed->value;
-    const std::string digits = Digits(number);
+    std::string digits;
+    DigitsInto(number, digits);
     std::string& out = printed;
     outcome.at = out.size();
     if (options_.json) {
@@ -316,11 +317,7 @@ bool ListRun::PassOver(std::string_view line) {
     }
     if (digits == 0) return false;
     if (!dashes) return words_.passOver(line);
-    digits_.resize(digits);
-    std::size_t d = 0;
-    for (const char c : line) {
-        if (c != '-') digits_[d++] = c;
-    }
+    DigitsInto(line, digits_);
     return words_.passOver(digits_);
 }
 

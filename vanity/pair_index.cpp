@@ -68,8 +68,9 @@ std::string MakePairIndex(std::string_view lines) {
             std::size_t probes = 0;
             std::size_t slot = line.hash & (slots - 1);
             bool listed = false;
+            const std::string_view pair = pairAt(line.start);
             while (table[slot] != 0 && probes < kMaxPairProbes) {
-                if (pairAt(table[slot] - 1) == pairAt(line.start)) {
+                if (pairAt(table[slot] - 1) == pair) {
                     listed = true;
                     break;
                 }

@@ -10,8 +10,6 @@ namespace tallamor {
 
 namespace {
 
-constexpr std::size_t kMaxPairLine = kMaxPairLineBytes;
-
 // The count at the end of a pair's line; 0 when it is no number.
 std::uint64_t CountIn(std::string_view line) {
     std::uint64_t count = 0;
@@ -85,7 +83,7 @@ std::uint64_t WordPairs::CountOf(std::string_view first, std::string_view second
     key.append(first).append(" ").append(second);
     const auto line = FindSortedLine(
         Lines(), [&](std::string_view l) { return l.substr(0, l.rfind(' ')).compare(key); },
-        kMaxPairLine);
+        kMaxPairLineBytes);
     return line ? CountIn(*line) : 0;
 }
 
@@ -95,7 +93,7 @@ std::vector<std::pair<std::string_view, std::uint64_t>> WordPairs::PairsStarting
     const std::string_view lines = Lines();
     const auto firstOf = [](std::string_view line) { return line.substr(0, line.find(' ')); };
     std::size_t at = FirstLineNotBefore(
-        lines, [&](std::string_view line) { return firstOf(line) < first; }, kMaxPairLine);
+        lines, [&](std::string_view line) { return firstOf(line) < first; }, kMaxPairLineBytes);
     while (at < lines.size()) {
         const std::size_t end = std::min(lines.find('\n', at), lines.size());
         const std::string_view line = lines.substr(at, end - at);
