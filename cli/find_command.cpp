@@ -28,9 +28,10 @@ class FindSpeller : public NumberSpeller {
         : speller_(dictionary, search), patterns_(patterns) {}
 
     // Every match, whatever its score: the summary counts them all.
-    std::optional<ListedNumber> Spell(std::string_view numberText, int /*minScore*/) override {
+    std::optional<ListedNumber> Spell(std::string_view numberText, std::optional<std::size_t> kept,
+                                      int /*minScore*/) override {
         for (const NumberPattern& pattern : patterns_) {
-            std::optional<PatternSpelling> spelling = speller_.Spell(numberText, pattern, false);
+            std::optional<PatternSpelling> spelling = speller_.Spell(numberText, pattern, false, kept);
             if (!spelling) continue;
             return ListedNumber{std::move(spelling->text), std::move(spelling->words),
                                 spelling->value, spelling->score};

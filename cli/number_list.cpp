@@ -17,6 +17,8 @@
 #include <unistd.h>
 
 #include "best_keeper.h"
+#include "country_option.h"
+#include "country_numbers.h"
 #include "digit_lines.h"
 #include "line_reader.h"
 #include "number_check.h"
@@ -56,7 +58,8 @@ struct Outcome {
     std::size_t at = 0;
     std::size_t length = 0;
     std::string text;
-    std::string shown;  // a rejected line as it was
+    std::string shown;     // a rejected line as it was
+    bool invalid = false;  // not in its country's numbering plan, handled all the same
 };
 
 // A batch's results: the printed lines of all its listed numbers in one
@@ -188,6 +191,8 @@ class ListRun {
     std::size_t linesRead_ = 0;
     std::size_t headers_ = 0;
     std::size_t blank_ = 0;
+    std::size_t invalid_ = 0;       // numbers not in their country's plan
+    std::size_t firstInvalid_ = 0;  // the line of the first
     std::size_t handled_ = 0;
     std::size_t matched_ = 0;  // listed or held
     RejectedLines rejected_;
@@ -250,16 +255,18 @@ Outcome ListRun::Spell(NumberSpeller& speller, std::size_t line, std::string_vie
     }
     const std::string field = NumberField(text, options_.column);
     if (Blank(field)) return reject("No number in column " + std::to_string(options_.column));
-    const auto read = ReadWrittenNumber(field);
+    const auto read = ReadCountryNumber(field, options_.country);
     if (const auto* error = std::get_if<NumberFormatError>(&read))
         return reject(Why(error->message));
-    const std::string& number = std::get<std::string>(read);
+    const CountryNumber& country = std::get<CountryNumber>(read);
+    const std::string& number = country.text;
     if (const std::optional<std::string> refusal = SpellingsRefusal(number)) {
         return reject(Why(*refusal));
     }
+    outcome.invalid = !country.valid;
 
     const int wanted = threshold_.load();
-    const std::optional<ListedNumber> listed = speller.Spell(number, wanted);
+    const std::optional<ListedNumber> listed = speller.Spell(number, country.kept, wanted);
     if (!listed) {
         outcome.kind = Outcome::Passed;
         return outcome;
@@ -271,8 +278,11 @@ Outcome ListRun::Spell(NumberSpeller& speller, std::size_t line, std::string_vie
     outcome.kind = Outcome::Listed;
     outcome.score = listed->score;
     outcome.value = listed->value;
-    std::string digits;
-    DigitsInto(number, digits);
+    std::string digits = country.plus ? "+" : "";
+    for (const char c : number) {
+        if (c != '-') digits.push_back(c);
+    }
+    const std::string_view plus = country.plus ? "+" : "";
     std::string& out = printed;
     outcome.at = out.size();
     if (options_.json) {
@@ -280,7 +290,7 @@ Outcome ListRun::Spell(NumberSpeller& speller, std::size_t line, std::string_vie
         const std::size_t first = field.find_first_not_of(" \t");
         AppendJsonString(out, field.substr(first, field.find_last_not_of(" \t") + 1 - first));
         out += ", \"dial\": \"" + digits + "\", \"spelling\": ";
-        AppendJsonString(out, listed->spelling);
+        AppendJsonString(out, std::string(plus) + listed->spelling);
         out += ", \"score\": " + std::to_string(listed->score) + ", \"words\": [";
         for (std::size_t w = 0; w < listed->words.size(); ++w) {
             if (w > 0) out += ", ";
@@ -290,6 +300,7 @@ Outcome ListRun::Spell(NumberSpeller& speller, std::size_t line, std::string_vie
     } else {
         out += std::to_string(listed->score);
         out += '\t';
+        out += plus;
         out += listed->spelling;
         out += '\t';
         out += digits;
@@ -381,6 +392,7 @@ void ListRun::Collect(std::size_t keep) {
 }
 
 void ListRun::Take(Outcome& outcome, std::string_view printed) {
+    if (outcome.invalid && ++invalid_ == 1) firstInvalid_ = outcome.line;
     switch (outcome.kind) {
         case Outcome::Blank:
             ++blank_;
@@ -498,6 +510,11 @@ std::string ListRun::PrintEnd() {
     if (stopped_) return {};
 
     if (const std::string more = rejected_.More(); !more.empty()) std::cerr << more << '\n';
+    if (invalid_ > 0) {
+        std::cerr << "Warning: " << invalid_ << (invalid_ == 1 ? " number is" : " numbers are")
+                  << " not valid in its country's numbering plan (the first on line "
+                  << firstInvalid_ << "); handled all the same\n";
+    }
     if (rejected_.count() > 0 || handled_ == 0) {
         std::string summary = "Read " + std::to_string(linesRead_) + " line" +
                               (linesRead_ == 1 ? "" : "s") + ": " + std::to_string(handled_) +
@@ -543,6 +560,7 @@ void AddListOptions(CLI::App& command, ListOptions& o, const std::string& fileHe
     command.add_option("--jobs", o.jobs, "Worker threads (default: one a processor)")
         ->check(CLI::Range(1u, 256u))
         ->type_name("N");
+    AddCountryOption(command, o.country);
 }
 
 void RunNumberList(const ListOptions& options,
@@ -563,6 +581,7 @@ void RunNumberList(const ListOptions& options,
             if (fd != STDIN_FILENO) ::close(fd);
         }
     } closer{fd};
+    CheckCountry(options.country);
     ListRun run(options, makeSpeller, words);
     run.Run(fd, name == "-" ? "standard input" : name);
 }

@@ -33,9 +33,10 @@ struct ListOptions {
     bool json = false;
     bool inputOrder = false;  // --order input
     unsigned jobs = 0;        // 0: one a processor
+    std::string country = "US";  // of the numbers written without a country code
 };
 
-// --column, --top, --min-score, --json, --order, --jobs and FILE; fileHelp
+// --column, --top, --min-score, --json, --order, --jobs, --country and FILE; fileHelp
 // says what FILE is for the command.
 void AddListOptions(CLI::App& command, ListOptions& options, const std::string& fileHelp);
 
@@ -48,7 +49,8 @@ struct ListedNumber {
 };
 
 // Spells numbers for one worker thread. Spell gets the number text as
-// vanity spellings read it (digits and dashes) and the lowest score still
+// vanity spellings read it (digits and dashes), the leading digits that stay
+// digits (none: North America's rule), and the lowest score still
 // wanted; it returns nothing for a number that does not match. Below that
 // score it may return nothing too (rank spares the search) or the spelling
 // (find, whose summary counts every number that holds the pattern); either
@@ -56,7 +58,8 @@ struct ListedNumber {
 class NumberSpeller {
   public:
     virtual ~NumberSpeller() = default;
-    virtual std::optional<ListedNumber> Spell(std::string_view numberText, int minScore) = 0;
+    virtual std::optional<ListedNumber> Spell(std::string_view numberText,
+                                              std::optional<std::size_t> kept, int minScore) = 0;
 };
 
 struct ListWords {

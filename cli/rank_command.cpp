@@ -21,16 +21,17 @@ class RankSpeller : public NumberSpeller {
           with_(with),
           withSpeller_(dictionary, search) {}
 
-    std::optional<ListedNumber> Spell(std::string_view numberText, int minScore) override {
+    std::optional<ListedNumber> Spell(std::string_view numberText, std::optional<std::size_t> kept,
+                                      int minScore) override {
         ListedNumber listed;
         if (with_) {
             // The number's spelling with the word in place, where words may stand.
-            std::optional<PatternSpelling> spelling = withSpeller_.Spell(numberText, *with_, true);
+            std::optional<PatternSpelling> spelling = withSpeller_.Spell(numberText, *with_, true, kept);
             if (!spelling || spelling->score < minScore) return std::nullopt;
             return ListedNumber{std::move(spelling->text), std::move(spelling->words),
                                 spelling->value, spelling->score};
         }
-        std::optional<Spelling> best = best_.Best(numberText, minScore);
+        std::optional<Spelling> best = best_.Best(numberText, minScore, kept);
         if (!best) return std::nullopt;
         listed.spelling = std::move(best->text);
         for (const PlacedWord& word : best->words) {

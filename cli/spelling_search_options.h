@@ -13,5 +13,6 @@ inline void AddSpellingSearchOptions(CLI::App& command, tallamor::SpellingOption
         ->type_name("N")
         ->capture_default_str();
     command.add_flag("--whole", search.whole,
-                     "Let words cover a North American number's leading 1 and area code too");
+                     "Let words cover the country code, trunk prefix and area or service code "
+                     "too (a North American number's leading 1 and area code)");
 }

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "cli_error.h"
+#include "country_option.h"
 #include "dictionary_options.h"
 #include "number_check.h"
 #include "number_formats.h"
@@ -40,13 +41,15 @@ const char* KindName(WordKind kind) {
 // Spellings hold only digits, dashes and A-Z, words only letters a-z in
 // either case (the lists and --word take no others): nothing to escape.
 // dial: the digits the network routes, without a longer word's extra letters.
-std::string Json(const Dictionary& dictionary, const std::string& dial, bool ascii,
+// plus: the spellings are shown after a +, with the country code.
+std::string Json(const Dictionary& dictionary, const std::string& dial, bool plus, bool ascii,
                  const std::vector<Spelling>& spellings) {
     std::string out = "[";
     for (std::size_t s = 0; s < spellings.size(); ++s) {
         const Spelling& spelling = spellings[s];
         out += s == 0 ? "\n  " : ",\n  ";
-        out += "{\"spelling\": \"" + ShownSpellingText(dictionary, spelling, ascii) +
+        out += std::string("{\"spelling\": \"") + (plus ? "+" : "") +
+               ShownSpellingText(dictionary, spelling, ascii) +
                "\", \"dial\": \"" + dial + "\", \"score\": " + std::to_string(spelling.score) +
                ", \"letters\": " + std::to_string(spelling.letters) +
                ", \"extra\": " + std::to_string(spelling.extra) +
@@ -83,13 +86,16 @@ VanityCommand::VanityCommand(CLI::App& parent) {
         ->type_name("N")
         ->capture_default_str();
     command_->add_flag("--whole", o.search.whole,
-                       "Let words cover a North American number's leading 1 and area code too");
+                       "Let words cover the country code, trunk prefix and area or service code "
+                       "too (a North American number's leading 1 and area code)");
+    AddCountryOption(*command_, o.country);
     command_->add_flag("--json", o.json,
                        "Print a JSON array with each spelling's digits to dial, score and words");
     command_->add_flag("--score", o.score, "Print each spelling's score (0-100) after it");
     command_
         ->add_option("NUMBER", o.number,
-                     "Digits grouped by dashes, spaces or dots; (800) and +1 as people write them")
+                     "Digits grouped by dashes, spaces or dots; (800) and + with a country code "
+                     "as people write them")
         ->required();
 }
 
@@ -103,26 +109,36 @@ void VanityCommand::Run() const {
         verdict == NumberTextVerdict::Empty || verdict == NumberTextVerdict::DashesOnly) {
         throw CliError(std::string(NumberTextMessage(verdict)), ExitStatus::BadInput);
     }
-    const auto read = ReadWrittenNumber(o.number);
+    CheckCountry(o.country);
+    const auto read = ReadCountryNumber(o.number, o.country);
     if (const auto* error = std::get_if<NumberFormatError>(&read))
         throw CliError(error->message, ExitStatus::BadInput);
-    const std::string& number = std::get<std::string>(read);
+    const CountryNumber& country = std::get<CountryNumber>(read);
+    const std::string& number = country.text;
     if (std::optional<std::string> refusal = SpellingsRefusal(number))
         throw CliError(*refusal, ExitStatus::BadInput);
+    if (!country.valid) {
+        // People try numbers they do not own yet.
+        std::cerr << "Warning: " << ShownNumberText(country, number) << " is not a valid number of "
+                  << country.country << "; spelled all the same\n";
+    }
 
     // One number a run: only the words that can occur in it are indexed.
     std::string digits = number;
     std::erase(digits, '-');
     const Dictionary dictionary = LoadDictionary(o.dictionary, digits);
 
-    const std::vector<Spelling> spellings = FindSpellings(dictionary, number, o.search);
+    SpellingOptions search = o.search;
+    search.kept = country.kept;
+    const std::vector<Spelling> spellings = FindSpellings(dictionary, number, search);
     if (o.json) {
-        WriteOrEnd(Json(dictionary, digits, o.dictionary.ascii, spellings));
+        WriteOrEnd(Json(dictionary, DialDigits(country), country.plus, o.dictionary.ascii,
+                        spellings));
         return;
     }
     std::string out;
     for (const Spelling& spelling : spellings) {
-        out += ShownSpellingText(dictionary, spelling, o.dictionary.ascii);
+        out += ShownNumberText(country, ShownSpellingText(dictionary, spelling, o.dictionary.ascii));
         if (o.score) out += ' ' + std::to_string(spelling.score);
         out += '\n';
     }

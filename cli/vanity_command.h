@@ -18,6 +18,7 @@ class VanityCommand {
     // Every option, with its default; the help shows these defaults.
     struct Options {
         std::string number;
+        std::string country = "US";
         tallamor::SpellingOptions search;  // --limit, --min-length, --whole
         DictionaryOptions dictionary;      // which words
         bool json = false;

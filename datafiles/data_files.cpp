@@ -23,3 +23,16 @@ fs::path FindDataFile(std::string_view name) {
     if (fs::is_regular_file(installed, ec)) return installed;
     return {};
 }
+
+fs::path FindProgramModule(std::string_view name) {
+    if (name.empty() || name.find('/') != std::string_view::npos) return {};
+    std::error_code ec;
+    const fs::path folder = ExecutablePath().parent_path();
+    if (folder.is_absolute()) {
+        const fs::path beside = folder.parent_path() / TALLAMOR_MODULE_SUBDIR / name;
+        if (fs::is_regular_file(beside, ec)) return beside;
+    }
+    const fs::path installed = fs::path(TALLAMOR_MODULE_DIR) / name;
+    if (fs::is_regular_file(installed, ec)) return installed;
+    return {};
+}

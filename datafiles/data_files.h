@@ -11,5 +11,10 @@
 // The full path of the data file name, or an empty path when there is none.
 std::filesystem::path FindDataFile(std::string_view name);
 
+// The full path of the program's module name (a shared object loaded on
+// demand): in the library folder beside the bin folder (the build's, or an
+// installation that was moved), then in the installed one; or an empty path.
+std::filesystem::path FindProgramModule(std::string_view name);
+
 // The running executable's path (from /proc/self/exe).
 std::filesystem::path ExecutablePath();

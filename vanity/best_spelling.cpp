@@ -64,7 +64,8 @@ std::int64_t BestSpellings::MostValue(std::size_t fixed) const {
     return fromCell_[fixed];
 }
 
-std::optional<Spelling> BestSpellings::Best(std::string_view numberText, int minScore) {
+std::optional<Spelling> BestSpellings::Best(std::string_view numberText, int minScore,
+                                            std::optional<std::size_t> kept) {
     if (CheckNumberText(numberText) != NumberTextVerdict::Ok) {
         throw std::invalid_argument("BestSpellings: not a number text");
     }
@@ -78,7 +79,9 @@ std::optional<Spelling> BestSpellings::Best(std::string_view numberText, int min
     if (digits.size() > kMaxSpellingDigits) {
         throw std::invalid_argument("BestSpellings: too many digits");
     }
-    const std::size_t fixed = !options_.whole && IsNorthAmerican(digits) ? digits.size() - 7 : 0;
+    SpellingOptions options = options_;
+    if (kept) options.kept = kept;
+    const std::size_t fixed = FixedDigits(digits, options);
     words_.clear();
     AddSpellingWords(dictionary_, digits, fixed, options_.minLength, words_);
     const std::size_t coverable = digits.size() - fixed;

@@ -70,7 +70,8 @@ std::vector<std::vector<PatternSpeller::Piece>> PatternSpeller::Segment(
 
 std::optional<PatternSpelling> PatternSpeller::Spell(std::string_view numberText,
                                                      const NumberPattern& pattern,
-                                                     bool inSpellable) {
+                                                     bool inSpellable,
+                                                     std::optional<std::size_t> kept) {
     std::vector<std::size_t> positions;  // of each digit in the text
     std::string digits;
     for (std::size_t i = 0; i < numberText.size(); ++i) {
@@ -79,7 +80,9 @@ std::optional<PatternSpelling> PatternSpeller::Spell(std::string_view numberText
         digits.push_back(numberText[i]);
     }
     const std::size_t n = digits.size();
-    const std::size_t fixed = !options_.whole && IsNorthAmerican(digits) ? n - 7 : 0;
+    SpellingOptions options = options_;
+    if (kept) options.kept = kept;
+    const std::size_t fixed = FixedDigits(digits, options);
     const std::size_t searchFrom = inSpellable ? fixed : 0;
     const std::optional<std::size_t> found =
         pattern.Find(std::string_view(digits).substr(searchFrom));

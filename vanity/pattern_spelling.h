@@ -40,9 +40,11 @@ class PatternSpeller {
     // The spelling of numberText (one CheckNumberText accepts) with pattern
     // where it first stands; nullopt when it stands nowhere. inSpellable: the
     // pattern must stand where words may (past a North American number's
-    // country and area code, unless options.whole).
+    // country and area code, or the digits kept, unless options.whole);
+    // kept, when given, in place of options.kept.
     std::optional<PatternSpelling> Spell(std::string_view numberText, const NumberPattern& pattern,
-                                         bool inSpellable);
+                                         bool inSpellable,
+                                         std::optional<std::size_t> kept = std::nullopt);
 
   private:
     struct Piece;

@@ -116,6 +116,12 @@ bool IsNorthAmerican(std::string_view digits) {
     return digits.size() == 10 || (digits.size() == 11 && digits.front() == '1');
 }
 
+std::size_t FixedDigits(std::string_view digits, const SpellingOptions& options) {
+    if (options.whole) return 0;
+    if (options.kept) return std::min(*options.kept, digits.size());
+    return IsNorthAmerican(digits) ? digits.size() - 7 : 0;
+}
+
 std::vector<Spelling> FindSpellings(const Dictionary& dictionary, std::string_view numberText,
                                     const SpellingOptions& options) {
     if (CheckNumberText(numberText) != NumberTextVerdict::Ok) {
@@ -132,8 +138,7 @@ std::vector<Spelling> FindSpellings(const Dictionary& dictionary, std::string_vi
         throw std::invalid_argument("FindSpellings: too many digits or spellings");
     }
 
-    // The country code 1 and the area code stay digits.
-    const std::size_t fixed = !options.whole && IsNorthAmerican(digits) ? digits.size() - 7 : 0;
+    const std::size_t fixed = FixedDigits(digits, options);
     std::vector<CellWord> words;
     AddSpellingWords(dictionary, digits, fixed, options.minLength, words);
 

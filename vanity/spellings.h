@@ -7,11 +7,13 @@
 // kMaxExtraLetters letters when at least kMinDigitsBeforeExtra of its digits
 // lie in it (1-800-PLUMBING for 1-800-758-6246): callers dial the digits
 // alone. A North American number (10 digits, or 11 that begin with 1) keeps
-// its leading 1 and area code as digits unless whole is set. Ranking and
+// its leading 1 and area code as digits unless whole is set; another
+// country's number the digits its options keep. Ranking and
 // score: spelling_value.h; display: ranked_paths.h.
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,8 +29,14 @@ inline constexpr std::size_t kMaxSpellingLimit = 1000;
 struct SpellingOptions {
     std::size_t limit = 20;
     std::size_t minLength = 2;  // shorter words do not count
-    bool whole = false;         // words may cover a North American country and area code
+    bool whole = false;         // words may cover the digits kept below too
+    // Leading digits that stay digits (another country's prefixes); without
+    // it, a North American number's leading 1 and area code.
+    std::optional<std::size_t> kept;
 };
+
+// The leading digits of a number's digits that words may not cover.
+std::size_t FixedDigits(std::string_view digits, const SpellingOptions& options);
 
 struct Spelling {
     std::string text;               // e.g. 1-800-FLOWERS

@@ -62,7 +62,8 @@ TEST(BestSpellings, GiveTheFirstOfFindSpellingsAndPassOverOnlyWhatScoresLower) {
     TempFolder folder;
     const Dictionary dictionary = PairedFixture(folder);
     for (const SpellingOptions& options :
-         {SpellingOptions{}, SpellingOptions{1, 2, true}, SpellingOptions{1, 1, false}}) {
+         {SpellingOptions{}, SpellingOptions{1, 2, true, {}}, SpellingOptions{1, 1, false, {}},
+          SpellingOptions{1, 2, false, 4}}) {
         BestSpellings best(dictionary, options);
         for (const std::string& number : Numbers(dictionary, 400)) {
             SCOPED_TRACE(number);

@@ -1,0 +1,55 @@
+#pragma once
+// Telephone numbers of any country, as vanity spellings take them. North
+// America's (the default country US, or a number written with +1) are read
+// as ever, by ReadWrittenNumber; any other goes to the phone-plan module
+// (libphonenumber), loaded on the first such number, which checks it and
+// groups it as its country writes it. Its country code, trunk prefix, and
+// service or area code stay digits (kept).
+//
+//   0800 123 4567, GB     -> 0800-123-4567, kept 4
+//   +49 800 1234567       -> +49-800-1234567, kept 5
+//   1300 123 456, AU      -> 1300-123-456, kept 4
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "number_formats.h"
+
+namespace tallamor {
+
+inline constexpr std::string_view kDefaultCountry = "US";
+
+struct CountryNumber {
+    std::string text;                 // digits and dashes, as the spellings search reads it
+    bool plus = false;                // shown after a +: text begins with the country code
+    std::optional<std::size_t> kept;  // leading digits that stay digits; none: North America's rule
+    bool valid = true;                // the country's numbering plan has the number
+    std::string country;              // the number's country (GB), or the one asked for
+};
+
+// Reads written as a number of country (two letters, either case) unless it
+// begins with + and a country code. A number the plan does not have is read
+// all the same, with valid false: people try numbers they do not own yet.
+std::variant<CountryNumber, NumberFormatError> ReadCountryNumber(std::string_view written,
+                                                                 std::string_view country);
+
+// Whether country is one ReadCountryNumber knows; the message when it cannot
+// tell (the module is missing). US is known without the module.
+std::variant<bool, NumberFormatError> IsKnownCountry(std::string_view country);
+
+// The text a spelling of number is shown as: a + before it when it begins
+// with the country code.
+std::string ShownNumberText(const CountryNumber& number, std::string_view spelling);
+
+// The digits to dial: + and the digits when written with a country code.
+std::string DialDigits(const CountryNumber& number);
+
+// Reads other countries' numbers with the module at path rather than the
+// installed one; before the first such number (tests of the build tree).
+void UsePhonePlanModule(const std::filesystem::path& path);
+
+}  // namespace tallamor
