@@ -512,7 +512,8 @@ std::string ListRun::PrintEnd() {
     if (const std::string more = rejected_.More(); !more.empty()) std::cerr << more << '\n';
     if (invalid_ > 0) {
         std::cerr << "Warning: " << invalid_ << (invalid_ == 1 ? " number is" : " numbers are")
-                  << " not valid in its country's numbering plan (the first on line "
+                  << " not valid in " << (invalid_ == 1 ? "its" : "their")
+                  << " country's numbering plan (the first on line "
                   << firstInvalid_ << "); handled all the same\n";
     }
     if (rejected_.count() > 0 || handled_ == 0) {

@@ -59,7 +59,7 @@ std::string Json(const Dictionary& dictionary, const std::string& dial, bool plu
             out += w == 0 ? "" : ", ";
             out += "{\"word\": \"" + std::string(dictionary.Shown(word.word)) + "\", \"kind\": \"" +
                    KindName(dictionary.Kind(word.word)) +
-                   "\", \"start\": " + std::to_string(word.start) +
+                   "\", \"start\": " + std::to_string(word.start + (plus ? 1 : 0)) +
                    ", \"length\": " + std::to_string(word.length) +
                    ", \"level\": " + JsonNumberOrNull(std::uint64_t(dictionary.Level(word.word))) +
                    ", \"count\": " + JsonNumberOrNull(dictionary.Count(word.word)) + "}";

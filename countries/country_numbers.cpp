@@ -93,9 +93,9 @@ std::string NumberText(std::string_view grouped) {
 // A numbering plan tells a number's grouping, prefixes and validity from its
 // leading digits and its length, so numbers that differ only in their last
 // kTail digits read alike: a list of numbers from one block asks the module
-// once, not once a number (it takes longer than spelling the number).
+// once, not once a number (a reading takes longer than spelling the number).
 constexpr std::size_t kTail = 4;
-constexpr std::size_t kMaxRemembered = 4096;
+constexpr std::size_t kMaxRemembered = 1 << 16;  // a few MB a thread at most
 
 std::variant<CountryNumber, NumberFormatError> ReadWithPlan(const PhonePlan& plan, bool plus,
                                                             const std::string& number,
@@ -125,7 +125,8 @@ std::variant<CountryNumber, NumberFormatError> ReadWithPlan(const PhonePlan& pla
     if (reading.status == kTallamorPhoneUnknownCountry) return UnknownCountry(country);
     if (reading.status != kTallamorPhoneRead) {
         const std::string of = plus ? "" : " of " + country;
-        return NumberFormatError{"Not a telephone number" + of + ": " + reading.error};
+        const std::string why = reading.error[0] != '\0' ? std::string(": ") + reading.error : "";
+        return NumberFormatError{"Not a telephone number" + of + why};
     }
     CountryNumber read;
     read.text = NumberText(reading.grouped);
@@ -135,7 +136,8 @@ std::variant<CountryNumber, NumberFormatError> ReadWithPlan(const PhonePlan& pla
     read.country = reading.region[0] != '\0' ? reading.region : country;
 
     const std::string shownDigits = DigitsOf(read.text);
-    if (!key.empty() && shownDigits.size() >= kTail &&
+    // A number the plan does not have stays as written: its own grouping.
+    if (!key.empty() && read.valid && shownDigits.size() >= kTail &&
         shownDigits.compare(shownDigits.size() - kTail, kTail, digits, digits.size() - kTail,
                             kTail) == 0) {
         if (remembered.size() >= kMaxRemembered) remembered.clear();

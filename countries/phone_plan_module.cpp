@@ -47,8 +47,33 @@ const char* ParseError(PhoneNumberUtil::ErrorType error) {
         case PhoneNumberUtil::TOO_LONG_NSN:
             return "too long for a telephone number";
         default:
-            return "not a telephone number";
+            return "";
     }
+}
+
+// The area or service code's length: the first group after the country
+// code in the world's way of writing the number, when more groups follow.
+// As the library's own GetLengthOfNationalDestinationCode, without the
+// number type it looks up for the one country whose mobile numbers carry a
+// token (which takes longer than the rest of a reading).
+std::size_t DestinationCodeLength(const PhoneNumberUtil& util, const PhoneNumber& number,
+                                  const std::string& world) {
+    std::string token;
+    util.GetCountryMobileToken(number.country_code(), &token);
+    if (!token.empty()) {
+        const int length = util.GetLengthOfNationalDestinationCode(number);
+        return length > 0 ? static_cast<std::size_t>(length) : 0;
+    }
+    std::size_t groups = 0;
+    std::size_t second = 0;
+    bool inGroup = false;
+    for (const char c : world) {
+        const bool digit = c >= '0' && c <= '9';
+        if (digit && !inGroup) ++groups;
+        inGroup = digit;
+        if (digit && groups == 2) ++second;
+    }
+    return groups > 2 ? second : 0;
 }
 
 }  // namespace
@@ -75,25 +100,34 @@ extern "C" __attribute__((visibility("default"))) void tallamor_read_phone_numbe
     // shown as the world dials it; otherwise as its country does, with the
     // trunk prefix (0800 ...).
     const bool international = written[0] == '+' || number.country_code() != regionCode;
-    std::string grouped;
-    util.Format(number, international ? PhoneNumberUtil::INTERNATIONAL : PhoneNumberUtil::NATIONAL,
-                &grouped);
+    std::string world;
+    util.Format(number, PhoneNumberUtil::INTERNATIONAL, &world);
+    std::string grouped = world;
+    if (!international) util.Format(number, PhoneNumberUtil::NATIONAL, &grouped);
     if (!grouped.empty() && grouped.front() == '+') grouped.erase(0, 1);
     std::string significant;
     util.GetNationalSignificantNumber(number, &significant);
     const std::size_t digits = DigitCount(grouped);
     // Before the significant number: the country code or the trunk prefix.
     const std::size_t before = digits > significant.size() ? digits - significant.size() : 0;
-    const int destination = util.GetLengthOfNationalDestinationCode(number);
-    std::size_t kept = before + (destination > 0 ? static_cast<std::size_t>(destination) : 0);
+    std::size_t kept = before + DestinationCodeLength(util, number, world);
     if (kept > digits) kept = digits;
 
+    const bool valid = util.IsValidNumber(number);
+    if (!valid) {
+        // The plan cannot group a number it does not have: it stays as
+        // written, with only its country code or trunk prefix kept.
+        grouped = written[0] == '+' ? written + 1 : written;
+        const std::size_t writtenDigits = DigitCount(grouped);
+        kept = writtenDigits > significant.size() ? writtenDigits - significant.size() : 0;
+    }
+
     std::string numberRegion;
-    util.GetRegionCodeForNumber(number, &numberRegion);
+    util.GetRegionCodeForCountryCode(number.country_code(), &numberRegion);
     if (numberRegion == "ZZ" || numberRegion == "001") numberRegion.clear();
 
     reading->status = kTallamorPhoneRead;
-    reading->valid = util.IsValidNumber(number) ? 1 : 0;
+    reading->valid = valid ? 1 : 0;
     reading->international = international ? 1 : 0;
     reading->kept = static_cast<unsigned>(kept);
     Copy(grouped, reading->grouped, sizeof reading->grouped);

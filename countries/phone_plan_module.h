@@ -23,7 +23,7 @@ struct TallamorPhoneReading {
     unsigned kept;        // leading digits of grouped that stay digits
     char grouped[64];     // the number as its country writes it, without a +
     char region[4];       // the number's country, as GB; empty when unknown
-    char error[160];      // for kTallamorPhoneNotANumber: why, in a few words
+    char error[160];      // for kTallamorPhoneNotANumber: why, in a few words, or empty
 };
 
 // Reads written (digits, separators, and a leading + with a country code)
