@@ -1,38 +1,77 @@
 #include "spelling_rows.h"
 
 #include <algorithm>
+#include <optional>
+#include <variant>
 
 #include "ascii_case.h"
+#include "country_numbers.h"
 #include "keypad_tables.h"
 #include "shown_spelling.h"
 #include "spellings.h"
+#include "spelling_limit.h"
 #include "spellings_number.h"
 
 using namespace tallamor;
 
-SpellingsAnswer AnswerSpellings(const Dictionary& dictionary, std::string_view entryText) {
+namespace {
+
+// The entry's number as a number of country, or the answer when there is
+// none.
+std::variant<CountryNumber, SpellingsAnswer> ReadEntryNumber(std::string_view entryText,
+                                                             std::string_view country) {
     const SpellingsNumber read = ReadSpellingsNumber(entryText);
-    switch (read.verdict) {
-        case SpellingsNumber::Verdict::Nothing:
-            return {{}, "Type a number in the entry field to see the words it spells."};
-        case SpellingsNumber::Verdict::Refused:
-            return {{}, read.refusal};
-        case SpellingsNumber::Verdict::Ok:
-            break;
+    if (read.verdict == SpellingsNumber::Verdict::Nothing) {
+        return SpellingsAnswer{{}, "Type a number in the entry field to see the words it spells."};
     }
+    const bool written = entryText.find_first_not_of(" \t") != std::string_view::npos &&
+                         entryText[entryText.find_first_not_of(" \t")] == '+';
+    if (EqualsIgnoringAsciiCase(country, kDefaultCountry) && !written) {
+        if (read.verdict == SpellingsNumber::Verdict::Refused) {
+            return SpellingsAnswer{{}, read.refusal};
+        }
+        CountryNumber number;
+        number.text = read.number;
+        return number;
+    }
+    auto other = ReadCountryNumber(entryText, country);
+    if (auto* error = std::get_if<NumberFormatError>(&other)) {
+        return SpellingsAnswer{{}, std::move(error->message)};
+    }
+    CountryNumber& number = std::get<CountryNumber>(other);
+    if (std::optional<std::string> refusal = SpellingsRefusal(number.text)) {
+        return SpellingsAnswer{{}, std::move(*refusal)};
+    }
+    return std::move(number);
+}
+
+}  // namespace
+
+SpellingsAnswer AnswerSpellings(const Dictionary& dictionary, std::string_view entryText,
+                                std::string_view country) {
+    auto read = ReadEntryNumber(entryText, country);
+    if (auto* none = std::get_if<SpellingsAnswer>(&read)) return std::move(*none);
+    const CountryNumber& number = std::get<CountryNumber>(read);
+    const std::string shownNumber = ShownNumberText(number, number.text);
+    SpellingOptions options;
+    options.kept = number.kept;
     SpellingsAnswer answer;
-    for (const Spelling& spelling : FindSpellings(dictionary, read.number, SpellingOptions{})) {
+    for (const Spelling& spelling : FindSpellings(dictionary, number.text, options)) {
         if (spelling.words.empty()) continue;  // the number itself: no spelling to show
         std::string words;
         for (const PlacedWord& word : spelling.words) {
             if (!words.empty()) words += ", ";
             words += dictionary.Shown(word.word);
         }
-        answer.rows.push_back({ShownSpellingText(dictionary, spelling, false), std::move(words),
-                               read.number, spelling.extra});
+        answer.rows.push_back({ShownNumberText(number, ShownSpellingText(dictionary, spelling, false)),
+                               std::move(words), shownNumber, spelling.extra});
     }
-    answer.status = answer.rows.empty() ? "No words in " + read.number + "."
-                                        : "Spellings of " + read.number + ", best first:";
+    // People try numbers they do not own yet: spelled all the same.
+    const std::string which =
+        number.valid ? shownNumber
+                     : shownNumber + " (not a valid number of " + number.country + ")";
+    answer.status = answer.rows.empty() ? "No words in " + which + "."
+                                        : "Spellings of " + which + ", best first:";
     return answer;
 }
 

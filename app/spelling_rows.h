@@ -2,7 +2,8 @@
 // What the Spellings window shows for the entry field's text: the ranked
 // spellings of the number in it, as tallamor-cli vanity gives them with its
 // defaults, each with its words and the digits to dial; or one line that says
-// why there are none. And the entry of the main list that a spelling picks.
+// why there are none. Another country's number keeps its prefixes as
+// tallamor-cli vanity --country does. And the entry of the main list that a spelling picks.
 
 #include <string>
 #include <string_view>
@@ -24,8 +25,11 @@ struct SpellingsAnswer {
     std::string status;             // what the rows are, or why there are none
 };
 
-// The entry text as the field holds it (line breaks as CR LF).
-SpellingsAnswer AnswerSpellings(const tallamor::Dictionary& dictionary, std::string_view entryText);
+// The entry text as the field holds it (line breaks as CR LF), a number of
+// country (as tallamor-cli --country takes it) unless it begins with + and a
+// country code.
+SpellingsAnswer AnswerSpellings(const tallamor::Dictionary& dictionary, std::string_view entryText,
+                                std::string_view country = "US");
 
 // The status when the words could not be loaded: the load's own message.
 SpellingsAnswer NoWords(std::string_view loadError);

@@ -6,6 +6,7 @@
 #include "language_words.h"
 #include "listbox.h"
 #include "modal_ui.h"
+#include "offered_countries.h"
 #include "vanity.h"
 
 using namespace tallamor;
@@ -13,14 +14,17 @@ using namespace tallamor;
 namespace {
 
 enum Action { kCopy, kSelectInList };
-enum Choice { kKeypad, kLanguage };
+enum Choice { kKeypad, kLanguage, kCountry };
 
 RowsWindowText WindowText() {
     std::vector<std::string> languages = {"English"};
     for (const Language* language : OtherLanguages()) languages.emplace_back(language->name);
+    std::vector<std::string> countries;
+    for (const OfferedCountry& country : kOfferedCountries) countries.emplace_back(country.name);
     return {"Spellings",
             {{"keypad", "&Keypad:", {"Classic", "Modern"}},
-             {"language", "&Language:", std::move(languages)}},
+             {"language", "&Language:", std::move(languages)},
+             {"country", "C&ountry:", std::move(countries)}},
             "Spellings",
             {"Spelling", "Words", "Dial"},
             {"&Copy", "&Select in list"},
@@ -54,6 +58,7 @@ SpellingsWindow::SpellingsWindow(CWnd& owner, CEdit& entry, CListBox& list)
               {[this](int choice, int option) {
                    if (choice == kKeypad) keypad_ = option == 0 ? Keypad::Classic : Keypad::Modern;
                    if (choice == kLanguage) language_ = option;
+                   if (choice == kCountry) country_ = option;
                    Search();
                },
                [this](int action, int row) { Act(action, row); }, [this] { search_.Cancel(); }}) {}
@@ -75,8 +80,9 @@ void SpellingsWindow::Open() {
 }
 
 void SpellingsWindow::Search() {
+    const std::string_view country = kOfferedCountries.at(static_cast<std::size_t>(country_)).code;
     search_.Request([this, text = entry_.GetWindowText(), keypad = keypad_, language = language_,
-                     file = wordFile_]() -> LatestJob::Then {
+                     country, file = wordFile_]() -> LatestJob::Then {
         Loaded& loaded = loaded_;
         loaded.Forget(file ? *file : FindDataFile(kCompiledWordsFile));
         auto& dictionary = loaded.dictionaries[{language, keypad}];
@@ -87,7 +93,7 @@ void SpellingsWindow::Search() {
             }
             dictionary = std::make_unique<const Dictionary>(std::move(*load.dictionary));
         }
-        return [this, answer = AnswerSpellings(*dictionary, text)]() mutable {
+        return [this, answer = AnswerSpellings(*dictionary, text, country)]() mutable {
             Show(std::move(answer));
         };
     });

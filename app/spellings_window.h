@@ -4,9 +4,9 @@
 // the UI thread (LatestJob), so typing never waits for it, and only the
 // newest text's spellings are ever shown. Enter, a double-click or Ctrl+C
 // copies a spelling; Select in list selects the entry of the main list that
-// spells it. The keypad (classic or modern) and the language of the words
-// are the window's own choices and are kept nowhere: the dialog's profile
-// stays as it is.
+// spells it. The keypad (classic or modern), the language of the words and
+// the country of the number are the window's own choices and are kept
+// nowhere: the dialog's profile stays as it is.
 //
 // English words are the installed compiled file's, as tallamor-cli vanity
 // takes them by default; another language's are its Debian word list's, as
@@ -76,6 +76,7 @@ class SpellingsWindow {
     RowsWindow window_;
     tallamor::Keypad keypad_ = tallamor::Keypad::Classic;
     int language_ = 0;  // 0 English, then OtherLanguages()
+    int country_ = 0;   // of kOfferedCountries: North America's first
     std::optional<std::filesystem::path> wordFile_;
     SpellingsAnswer shown_;
     Loaded loaded_;

@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "country_numbers.h"
 #include "dialog_fixture.h"
 #include "temp_folder.h"
 #include "word_lists.h"
@@ -250,6 +251,38 @@ TEST_F(SpellingsTest, TheLanguageChoiceSpellsWithThatLanguagesWords) {
     }
 }
 
+// Another country's number is grouped as that country writes it, keeps its
+// prefixes, and is spelled even when that country's plan lacks it.
+TEST_F(SpellingsTest, TheCountryChoiceReadsTheNumberAsThatCountrysOwn) {
+    tallamor::UsePhonePlanModule(TALLAMOR_PHONE_PLAN_MODULE);
+    OpenWithWords();
+    TypeInEntry("08003569377");
+    OpenSpellings();
+    WaitForNumber("08003569377");
+
+    QComboBox* country = Part<QComboBox>("country");
+    ASSERT_EQ(country->itemText(1), "United Kingdom");
+    country->setCurrentIndex(1);
+    emit country->activated(1);
+    WaitForStatus([](const std::string& s) { return s == "Spellings of 0800-356-9377, best first:"; });
+    EXPECT_EQ(ShownRows().front(), (Row{"0800-FLOWERS", "flowers", "0800-356-9377"}));
+
+    country->setCurrentIndex(3);  // Australia's plan has no 0800
+    emit country->activated(3);
+    WaitForStatus([](const std::string& s) {
+        return s == "Spellings of 08003569377 (not a valid number of AU), best first:";
+    });
+    EXPECT_EQ(FirstSpelling(), "0800-FLOWERS");
+
+    // A country code says which country, whatever the choice.
+    QTest::keyClick(Entry(), Qt::Key_A, Qt::ControlModifier);
+    TypeInEntry("+44 800 356 9377");
+    WaitForStatus([](const std::string& s) {
+        return s == "Spellings of +44-800-356-9377, best first:";
+    });
+    EXPECT_EQ(ShownRows().front(), (Row{"+44-800-FLOWERS", "flowers", "+44-800-356-9377"}));
+}
+
 TEST_F(SpellingsTest, EnterDoubleClickCtrlCAndCopyCopyTheSelectedSpelling) {
     OpenWithWords();
     TypeInEntry("356-9377");
@@ -355,7 +388,8 @@ TEST_F(SpellingsTest, ScreenReadersReadTheRowsAsAListWithTheirWords) {
     EXPECT_EQ(first->text(QAccessible::Name), "FLOWERS");
     EXPECT_EQ(first->text(QAccessible::Description), "Words: flowers. Dial 356-9377.");
     for (const auto& [name, label] :
-         {std::pair{"keypad", "Keypad:"}, std::pair{"language", "Language:"}}) {
+         {std::pair{"keypad", "Keypad:"}, std::pair{"language", "Language:"},
+          std::pair{"country", "Country:"}}) {
         const auto labels = QAccessible::queryAccessibleInterface(Part<QComboBox>(name))
                                 ->relations(QAccessible::Label);
         ASSERT_EQ(labels.size(), 1);
