@@ -37,6 +37,16 @@ _tallamor_cli() {
             mapfile -t COMPREPLY < <(compgen -W "score input" -- "$value")
             return
             ;;
+        --lang)
+            mapfile -t COMPREPLY < <(compgen -W "en de fr es nl it pt sv" -- "$value")
+            return
+            ;;
+        --country)
+            # The countries whose numbers are most often sold as words; any
+            # two-letter code is taken.
+            mapfile -t COMPREPLY < <(compgen -W "US GB IE AU NZ ZA DE AT CH NL BE FR ES IT PT SE NO DK" -- "${value^^}")
+            return
+            ;;
         --kinds)
             # Complete the last kind of the list with a kind not yet chosen.
             local chosen="" last=$value kinds="" kind
@@ -66,12 +76,13 @@ _tallamor_cli() {
         words) options="--upper --count --save --keypad --help" ;;
         number) options="--keypad --help" ;;
         vanity)
-            options="--limit --keypad --level --dict --min-length --whole --kinds"
-            options+=" --word --words --allow-offensive --json --score --help"
+            options="--limit --keypad --level --dict --min-length --whole --country --kinds"
+            options+=" --word --words --allow-offensive --lang --ascii --json --score --help"
             ;;
         rank | find)
             options="--column --top --min-score --json --order --jobs --keypad --level --dict"
-            options+=" --kinds --word --words --allow-offensive --min-length --whole --help"
+            options+=" --kinds --word --words --allow-offensive --lang --ascii --min-length --whole"
+            options+=" --country --help"
             [[ $command == rank ]] && options+=" --with"
             ;;
         *)

@@ -118,7 +118,9 @@ TEST(CliVanity, BadInputGivesTheMessagesOfWords) {
         {{"vanity", ""}, "Nothing to do!\n"},
         {{"vanity", "--", "--"}, "Nothing to do!\n"},
         {{"vanity", "555 1234x"}, "Not a telephone number" + forms},
-        {{"vanity", "+44 20 7946 0000"}, "Only North American numbers (+1) are known" + forms},
+        {{"vanity", "+44 20 7946 FLOW"},
+         "Not a telephone number: write it with digits, grouped by dashes, spaces or dots, and a "
+         "leading + with the country code, as +44 800 123 4567\n"},
         {{"vanity", "--dict", "/nonexistent", "1-800-FLOWERS"},
          "Not a telephone number" + forms},  // before the list
         {{"vanity", "--word", "x-ray", "--dict", kWords, "23"},

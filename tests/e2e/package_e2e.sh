@@ -118,7 +118,10 @@ tallamor-cli words --c|--count
 tallamor-cli number --|--keypad --help
 tallamor-cli vanity --m|--min-length
 tallamor-cli vanity --w|--whole --word --words
-tallamor-cli vanity --a|--allow-offensive
+tallamor-cli vanity --a|--allow-offensive --ascii
+tallamor-cli vanity --c|--country
+tallamor-cli rank --country g|GB
+tallamor-cli vanity --lang |en de fr es nl it pt sv
 tallamor-cli vanity --kinds |words names abbreviations
 tallamor-cli vanity --kinds words,a|words,abbreviations
 tallamor-cli vanity --kinds names,|names,words names,abbreviations
