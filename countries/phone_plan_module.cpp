@@ -88,6 +88,12 @@ extern "C" __attribute__((visibility("default"))) void tallamor_read_phone_numbe
         reading->status = kTallamorPhoneUnknownCountry;
         return;
     }
+    // A number the plan lacks is shown as written: it must fit.
+    if (std::strlen(written) >= sizeof reading->grouped) {
+        reading->status = kTallamorPhoneNotANumber;
+        Copy(ParseError(PhoneNumberUtil::TOO_LONG_NSN), reading->error, sizeof reading->error);
+        return;
+    }
     PhoneNumber number;
     const PhoneNumberUtil::ErrorType error = util.Parse(written, region, &number);
     if (error != PhoneNumberUtil::NO_PARSING_ERROR) {

@@ -100,7 +100,11 @@ TEST_F(CountryNumbers, RefuseWhatIsNoNumberOrNoCountryWithAClearMessage) {
          "Not a telephone number: write it with digits, grouped by dashes, spaces or dots, and a "
          "leading + with the country code, as +44 800 123 4567"},
         {"0", "GB", "Not a telephone number of GB"},
-        {"0800 356 9377 1234 5678 9012", "GB", "Not a telephone number of GB: too long for a telephone number"},
+        {"0800 356 9377 1234 5678 9012", "GB",
+         "Not a telephone number of GB: too long for a telephone number"},
+        // Too long to show as written, though few digits.
+        {"0800" + std::string(70, '-') + "3569377", "AU",
+         "Not a telephone number of AU: too long for a telephone number"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.written + " in " + c.country);
