@@ -8,8 +8,8 @@
 #include "country_numbers.h"
 #include "keypad_tables.h"
 #include "shown_spelling.h"
-#include "spellings.h"
 #include "spelling_limit.h"
+#include "spellings.h"
 #include "spellings_number.h"
 
 using namespace tallamor;
@@ -63,13 +63,14 @@ SpellingsAnswer AnswerSpellings(const Dictionary& dictionary, std::string_view e
             if (!words.empty()) words += ", ";
             words += dictionary.Shown(word.word);
         }
-        answer.rows.push_back({ShownNumberText(number, ShownSpellingText(dictionary, spelling, false)),
-                               std::move(words), shownNumber, spelling.extra});
+        answer.rows.push_back(
+            {ShownNumberText(number, ShownSpellingText(dictionary, spelling, false)),
+             std::move(words), shownNumber, spelling.extra});
     }
     // People try numbers they do not own yet: spelled all the same.
-    const std::string which =
-        number.valid ? shownNumber
-                     : shownNumber + " (not a valid number of " + number.country + ")";
+    const std::string which = number.valid
+                                  ? shownNumber
+                                  : shownNumber + " (not a valid number of " + number.country + ")";
     answer.status = answer.rows.empty() ? "No words in " + which + "."
                                         : "Spellings of " + which + ", best first:";
     return answer;

@@ -23,8 +23,8 @@ inline void CheckCountry(const std::string& country) {
     if (const auto* error = std::get_if<tallamor::NumberFormatError>(&known))
         throw CliError(error->message, ExitStatus::NoWordList);
     if (!std::get<bool>(known)) {
-        throw CliError("Unknown country: " + country +
-                           " (give its two-letter code, as US, GB, DE or AU)",
-                       ExitStatus::BadInput);
+        throw CliError(
+            "Unknown country: " + country + " (give its two-letter code, as US, GB, DE or AU)",
+            ExitStatus::BadInput);
     }
 }

@@ -31,7 +31,8 @@ class FindSpeller : public NumberSpeller {
     std::optional<ListedNumber> Spell(std::string_view numberText, std::optional<std::size_t> kept,
                                       int /*minScore*/) override {
         for (const NumberPattern& pattern : patterns_) {
-            std::optional<PatternSpelling> spelling = speller_.Spell(numberText, pattern, false, kept);
+            std::optional<PatternSpelling> spelling =
+                speller_.Spell(numberText, pattern, false, kept);
             if (!spelling) continue;
             return ListedNumber{std::move(spelling->text), std::move(spelling->words),
                                 spelling->value, spelling->score};
@@ -130,7 +131,8 @@ void FindCommand::Run() const {
                   [&]() -> std::unique_ptr<NumberSpeller> {
                       return std::make_unique<FindSpeller>(dictionary, o.search, patterns);
                   },
-                  {"searched", true, [&patterns](std::string_view digits) {
+                  {"searched", true,
+                   [&patterns](std::string_view digits) {
                        return std::none_of(
                            patterns.begin(), patterns.end(),
                            [&](const NumberPattern& p) { return p.Find(digits).has_value(); });

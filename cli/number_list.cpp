@@ -17,8 +17,8 @@
 #include <unistd.h>
 
 #include "best_keeper.h"
-#include "country_option.h"
 #include "country_numbers.h"
+#include "country_option.h"
 #include "digit_lines.h"
 #include "line_reader.h"
 #include "number_check.h"
@@ -513,8 +513,8 @@ std::string ListRun::PrintEnd() {
     if (invalid_ > 0) {
         std::cerr << "Warning: " << invalid_ << (invalid_ == 1 ? " number is" : " numbers are")
                   << " not valid in " << (invalid_ == 1 ? "its" : "their")
-                  << " country's numbering plan (the first on line "
-                  << firstInvalid_ << "); handled all the same\n";
+                  << " country's numbering plan (the first on line " << firstInvalid_
+                  << "); handled all the same\n";
     }
     if (rejected_.count() > 0 || handled_ == 0) {
         std::string summary = "Read " + std::to_string(linesRead_) + " line" +

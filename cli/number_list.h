@@ -31,8 +31,8 @@ struct ListOptions {
     std::optional<std::size_t> top;
     int minScore = 0;
     bool json = false;
-    bool inputOrder = false;  // --order input
-    unsigned jobs = 0;        // 0: one a processor
+    bool inputOrder = false;     // --order input
+    unsigned jobs = 0;           // 0: one a processor
     std::string country = "US";  // of the numbers written without a country code
 };
 

@@ -26,7 +26,8 @@ class RankSpeller : public NumberSpeller {
         ListedNumber listed;
         if (with_) {
             // The number's spelling with the word in place, where words may stand.
-            std::optional<PatternSpelling> spelling = withSpeller_.Spell(numberText, *with_, true, kept);
+            std::optional<PatternSpelling> spelling =
+                withSpeller_.Spell(numberText, *with_, true, kept);
             if (!spelling || spelling->score < minScore) return std::nullopt;
             return ListedNumber{std::move(spelling->text), std::move(spelling->words),
                                 spelling->value, spelling->score};

@@ -49,8 +49,8 @@ std::string Json(const Dictionary& dictionary, const std::string& dial, bool plu
         const Spelling& spelling = spellings[s];
         out += s == 0 ? "\n  " : ",\n  ";
         out += std::string("{\"spelling\": \"") + (plus ? "+" : "") +
-               ShownSpellingText(dictionary, spelling, ascii) +
-               "\", \"dial\": \"" + dial + "\", \"score\": " + std::to_string(spelling.score) +
+               ShownSpellingText(dictionary, spelling, ascii) + "\", \"dial\": \"" + dial +
+               "\", \"score\": " + std::to_string(spelling.score) +
                ", \"letters\": " + std::to_string(spelling.letters) +
                ", \"extra\": " + std::to_string(spelling.extra) +
                ", \"pieces\": " + std::to_string(spelling.pieces) + ", \"words\": [";
@@ -132,13 +132,14 @@ void VanityCommand::Run() const {
     search.kept = country.kept;
     const std::vector<Spelling> spellings = FindSpellings(dictionary, number, search);
     if (o.json) {
-        WriteOrEnd(Json(dictionary, DialDigits(country), country.plus, o.dictionary.ascii,
-                        spellings));
+        WriteOrEnd(
+            Json(dictionary, DialDigits(country), country.plus, o.dictionary.ascii, spellings));
         return;
     }
     std::string out;
     for (const Spelling& spelling : spellings) {
-        out += ShownNumberText(country, ShownSpellingText(dictionary, spelling, o.dictionary.ascii));
+        out +=
+            ShownNumberText(country, ShownSpellingText(dictionary, spelling, o.dictionary.ascii));
         if (o.score) out += ' ' + std::to_string(spelling.score);
         out += '\n';
     }

@@ -37,8 +37,8 @@ const PhonePlan& LoadedPhonePlan() {
         }
         void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (module != nullptr) {
-            loaded.read =
-                reinterpret_cast<TallamorReadPhoneNumber>(::dlsym(module, TALLAMOR_READ_PHONE_NUMBER));
+            loaded.read = reinterpret_cast<TallamorReadPhoneNumber>(
+                ::dlsym(module, TALLAMOR_READ_PHONE_NUMBER));
         }
         if (loaded.read == nullptr) {
             const char* why = ::dlerror();

@@ -69,8 +69,7 @@ std::vector<std::vector<PatternSpeller::Piece>> PatternSpeller::Segment(
 }
 
 std::optional<PatternSpelling> PatternSpeller::Spell(std::string_view numberText,
-                                                     const NumberPattern& pattern,
-                                                     bool inSpellable,
+                                                     const NumberPattern& pattern, bool inSpellable,
                                                      std::optional<std::size_t> kept) {
     std::vector<std::size_t> positions;  // of each digit in the text
     std::string digits;

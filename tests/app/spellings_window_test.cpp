@@ -264,7 +264,8 @@ TEST_F(SpellingsTest, TheCountryChoiceReadsTheNumberAsThatCountrysOwn) {
     ASSERT_EQ(country->itemText(1), "United Kingdom");
     country->setCurrentIndex(1);
     emit country->activated(1);
-    WaitForStatus([](const std::string& s) { return s == "Spellings of 0800-356-9377, best first:"; });
+    WaitForStatus(
+        [](const std::string& s) { return s == "Spellings of 0800-356-9377, best first:"; });
     EXPECT_EQ(ShownRows().front(), (Row{"0800-FLOWERS", "flowers", "0800-356-9377"}));
 
     country->setCurrentIndex(3);  // Australia's plan has no 0800
@@ -277,9 +278,8 @@ TEST_F(SpellingsTest, TheCountryChoiceReadsTheNumberAsThatCountrysOwn) {
     // A country code says which country, whatever the choice.
     QTest::keyClick(Entry(), Qt::Key_A, Qt::ControlModifier);
     TypeInEntry("+44 800 356 9377");
-    WaitForStatus([](const std::string& s) {
-        return s == "Spellings of +44-800-356-9377, best first:";
-    });
+    WaitForStatus(
+        [](const std::string& s) { return s == "Spellings of +44-800-356-9377, best first:"; });
     EXPECT_EQ(ShownRows().front(), (Row{"+44-800-FLOWERS", "flowers", "+44-800-356-9377"}));
 }
 

@@ -243,9 +243,8 @@ TEST(CliVanity, WithoutItsWordDataSaysSoAndDictStillWorks) {
 // mapped from there until the list changes.
 TEST(CliVanity, AnotherLanguagesWordsAreCompiledOnceIntoTheCache) {
     if (!fs::exists("/usr/share/dict/ngerman")) GTEST_SKIP() << "wngerman is not installed";
-    const fs::path offensive =
-        fs::path(TALLAMOR_CLI_PATH).parent_path().parent_path() / "share" / "tallamor" /
-        "offensive-words-de.txt";
+    const fs::path offensive = fs::path(TALLAMOR_CLI_PATH).parent_path().parent_path() / "share" /
+                               "tallamor" / "offensive-words-de.txt";
     if (!fs::exists(offensive)) GTEST_SKIP() << "no offensive-words-de.txt (run install-deps)";
     TempFolder folder;
     const fs::path lonely = folder / "tallamor-cli";
@@ -283,8 +282,13 @@ TEST(CliVanity, AnotherLanguagesWordsAreCompiledOnceIntoTheCache) {
     // HUREN-SOHN (487367646) only when asked for; without the language's
     // list of offensive words, a warning says they are not kept out.
     const auto spell = [&](Args extra) {
-        Args spelled = {"XDG_CACHE_HOME=" + (folder / "cache").string(), lonely.string(),
-                        "vanity", "--lang", "de", "--limit", "3"};
+        Args spelled = {"XDG_CACHE_HOME=" + (folder / "cache").string(),
+                        lonely.string(),
+                        "vanity",
+                        "--lang",
+                        "de",
+                        "--limit",
+                        "3"};
         spelled.insert(spelled.end(), extra.begin(), extra.end());
         spelled.push_back("487367646");
         return RunCli(spelled, env);

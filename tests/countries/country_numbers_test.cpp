@@ -90,8 +90,10 @@ TEST_F(CountryNumbers, RefuseWhatIsNoNumberOrNoCountryWithAClearMessage) {
         std::string written, country, message;
     };
     const Case cases[] = {
-        {"0800 356 9377", "XX", "Unknown country: XX (give its two-letter code, as US, GB, DE or AU)"},
-        {"0800 356 9377", "GBR", "Unknown country: GBR (give its two-letter code, as US, GB, DE or AU)"},
+        {"0800 356 9377", "XX",
+         "Unknown country: XX (give its two-letter code, as US, GB, DE or AU)"},
+        {"0800 356 9377", "GBR",
+         "Unknown country: GBR (give its two-letter code, as US, GB, DE or AU)"},
         {"+999 1234", "GB", "Not a telephone number: no country has that country code"},
         {"0800-FLOWERS", "GB",
          "Not a telephone number: write it with digits, grouped by dashes, spaces or dots, and a "
