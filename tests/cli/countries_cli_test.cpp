@@ -123,10 +123,7 @@ TEST(CliCountries, WithoutThePhonePlanModuleOnlyNorthAmericanNumbersAreRead) {
         GTEST_SKIP() << "an installed module would be found";
     }
     TempFolder folder;
-    const fs::path lonely = folder / "tallamor-cli";
-    fs::copy_file(TALLAMOR_CLI_PATH, lonely);
-    RunOptions copy;
-    copy.program = lonely.string();
+    const RunOptions copy = testing_support::CopyAloneIn(folder.Path());
 
     const RunResult other = RunCli(Vanity({"--country", "GB", "0800 356 9377"}), copy);
     EXPECT_EQ(other.status, 1);

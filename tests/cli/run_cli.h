@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <climits>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,15 @@ inline RunOptions InputFrom(std::string path) {
 inline RunOptions OutputTo(std::string path) {
     RunOptions options;
     options.outputTo = std::move(path);
+    return options;
+}
+
+// Runs a copy of the program made in folder, with none of its files beside it.
+inline RunOptions CopyAloneIn(const std::filesystem::path& folder) {
+    const std::filesystem::path copy = folder / "tallamor-cli";
+    std::filesystem::copy_file(TALLAMOR_CLI_PATH, copy);
+    RunOptions options;
+    options.program = copy.string();
     return options;
 }
 

@@ -209,10 +209,7 @@ TEST(CliVanity, WithoutItsWordDataSaysSoAndDictStillWorks) {
         GTEST_SKIP() << "an installed word data file would be found";
     }
     TempFolder folder;
-    const fs::path lonely = folder / "tallamor-cli";
-    fs::copy_file(TALLAMOR_CLI_PATH, lonely);
-    RunOptions copy;
-    copy.program = lonely.string();
+    const RunOptions copy = testing_support::CopyAloneIn(folder.Path());
 
     const RunResult run = RunCli({"vanity", "--limit", "1", "1-800-356-9377"}, copy);
     EXPECT_EQ(run.status, 1);
