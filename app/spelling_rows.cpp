@@ -24,8 +24,8 @@ std::variant<CountryNumber, SpellingsAnswer> ReadEntryNumber(std::string_view en
     if (read.verdict == SpellingsNumber::Verdict::Nothing) {
         return SpellingsAnswer{{}, "Type a number in the entry field to see the words it spells."};
     }
-    const bool written = entryText.find_first_not_of(" \t") != std::string_view::npos &&
-                         entryText[entryText.find_first_not_of(" \t")] == '+';
+    const std::size_t first = entryText.find_first_not_of(" \t\r\n");
+    const bool written = first != std::string_view::npos && entryText[first] == '+';
     if (EqualsIgnoringAsciiCase(country, kDefaultCountry) && !written) {
         if (read.verdict == SpellingsNumber::Verdict::Refused) {
             return SpellingsAnswer{{}, read.refusal};
@@ -35,7 +35,7 @@ std::variant<CountryNumber, SpellingsAnswer> ReadEntryNumber(std::string_view en
         return number;
     }
     auto other = ReadCountryNumber(entryText, country);
-    if (auto* error = std::get_if<NumberFormatError>(&other)) {
+    if (auto* error = std::get_if<CountryNumberError>(&other)) {
         return SpellingsAnswer{{}, std::move(error->message)};
     }
     CountryNumber& number = std::get<CountryNumber>(other);

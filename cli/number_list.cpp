@@ -16,6 +16,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "ascii_case.h"
 #include "best_keeper.h"
 #include "country_numbers.h"
 #include "country_option.h"
@@ -256,7 +257,7 @@ Outcome ListRun::Spell(NumberSpeller& speller, std::size_t line, std::string_vie
     const std::string field = NumberField(text, options_.column);
     if (Blank(field)) return reject("No number in column " + std::to_string(options_.column));
     const auto read = ReadCountryNumber(field, options_.country);
-    if (const auto* error = std::get_if<NumberFormatError>(&read))
+    if (const auto* error = std::get_if<CountryNumberError>(&read))
         return reject(Why(error->message));
     const CountryNumber& country = std::get<CountryNumber>(read);
     const std::string& number = country.text;
@@ -583,6 +584,13 @@ void RunNumberList(const ListOptions& options,
         }
     } closer{fd};
     CheckCountry(options.country);
-    ListRun run(options, makeSpeller, words);
+    // Another country's plan may read a line's digits as other digits (00 44
+    // ... as 0800 ...): every line goes to the workers.
+    ListWords checked = words;
+    if (!EqualsIgnoringAsciiCase(options.country, kDefaultCountry)) {
+        checked.passOver = nullptr;
+        checked.heldDigits.clear();
+    }
+    ListRun run(options, makeSpeller, checked);
     run.Run(fd, name == "-" ? "standard input" : name);
 }

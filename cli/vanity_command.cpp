@@ -111,8 +111,10 @@ void VanityCommand::Run() const {
     }
     CheckCountry(o.country);
     const auto read = ReadCountryNumber(o.number, o.country);
-    if (const auto* error = std::get_if<NumberFormatError>(&read))
-        throw CliError(error->message, ExitStatus::BadInput);
+    if (const auto* error = std::get_if<CountryNumberError>(&read)) {
+        throw CliError(error->message,
+                       error->unavailable ? ExitStatus::NoWordList : ExitStatus::BadInput);
+    }
     const CountryNumber& country = std::get<CountryNumber>(read);
     const std::string& number = country.text;
     if (std::optional<std::string> refusal = SpellingsRefusal(number))

@@ -3,7 +3,6 @@
 #include <dlfcn.h>
 
 #include <cctype>
-#include <unordered_map>
 
 #include "data_files.h"
 #include "phone_plan_module.h"
@@ -60,7 +59,7 @@ bool IsTwoLetters(std::string_view country) {
            std::isalpha(static_cast<unsigned char>(country[1]));
 }
 
-NumberFormatError UnknownCountry(std::string_view country) {
+CountryNumberError UnknownCountry(std::string_view country) {
     return {"Unknown country: " + std::string(country) +
             " (give its two-letter code, as US, GB, DE or AU)"};
 }
@@ -90,74 +89,59 @@ std::string NumberText(std::string_view grouped) {
     return text;
 }
 
-// A numbering plan tells a number's grouping, prefixes and validity from its
-// leading digits and its length, so numbers that differ only in their last
-// kTail digits read alike: a list of numbers from one block asks the module
-// once, not once a number (a reading takes longer than spelling the number).
-constexpr std::size_t kTail = 4;
-constexpr std::size_t kMaxRemembered = 1 << 16;  // a few MB a thread at most
-
-std::variant<CountryNumber, NumberFormatError> ReadWithPlan(const PhonePlan& plan, bool plus,
-                                                            const std::string& number,
-                                                            const std::string& country) {
-    const std::string digits = DigitsOf(number);
-    thread_local std::unordered_map<std::string, CountryNumber> remembered;
-    std::string key;
-    if (digits.size() > 2 * kTail) {
-        key.append(country).push_back(plus ? '+' : ' ');
-        key.append(digits, 0, digits.size() - kTail).push_back('#');
-        key.append(std::to_string(digits.size()));
-        if (const auto found = remembered.find(key); found != remembered.end()) {
-            CountryNumber read = found->second;
-            // The remembered number's last digits are the last digits of its text.
-            std::size_t d = digits.size();
-            for (std::size_t i = read.text.size(); i-- > 0 && d > digits.size() - kTail;) {
-                if (read.text[i] != '-') read.text[i] = digits[--d];
-            }
-            return read;
-        }
-    }
-
+// Reads number (digits and dashes, after a + when plus) with the plan.
+std::variant<CountryNumber, CountryNumberError> ReadWithPlan(const PhonePlan& plan, bool plus,
+                                                             const std::string& number,
+                                                             const std::string& country,
+                                                             std::string_view written) {
     TallamorPhoneReading reading{};
-    std::string written = plus ? "+" : "";
-    written += number;
-    plan.read(written.c_str(), country.c_str(), &reading);
+    std::string asWritten = plus ? "+" : "";
+    asWritten += number;
+    plan.read(asWritten.c_str(), country.c_str(), &reading);
     if (reading.status == kTallamorPhoneUnknownCountry) return UnknownCountry(country);
     if (reading.status != kTallamorPhoneRead) {
         const std::string of = plus ? "" : " of " + country;
         const std::string why = reading.error[0] != '\0' ? std::string(": ") + reading.error : "";
-        return NumberFormatError{"Not a telephone number" + of + why};
+        return CountryNumberError{"Not a telephone number" + of + why};
+    }
+    // Another North American country's number, written as at home (CA):
+    // read as every North American number is, its own grouping kept.
+    if (reading.northAmerican != 0 && reading.international == 0) {
+        auto home = ReadWrittenNumber(written);
+        if (auto* error = std::get_if<NumberFormatError>(&home)) {
+            return CountryNumberError{std::move(error->message)};
+        }
+        CountryNumber read;
+        read.text = std::move(std::get<std::string>(home));
+        read.valid = reading.valid != 0;
+        read.country = reading.country[0] != '\0' ? reading.country : country;
+        return read;
     }
     CountryNumber read;
     read.text = NumberText(reading.grouped);
     read.plus = reading.international != 0;
     read.kept = reading.kept;
     read.valid = reading.valid != 0;
-    read.country = reading.region[0] != '\0' ? reading.region : country;
-
-    const std::string shownDigits = DigitsOf(read.text);
-    // A number the plan does not have stays as written: its own grouping.
-    if (!key.empty() && read.valid && shownDigits.size() >= kTail &&
-        shownDigits.compare(shownDigits.size() - kTail, kTail, digits, digits.size() - kTail,
-                            kTail) == 0) {
-        if (remembered.size() >= kMaxRemembered) remembered.clear();
-        remembered.emplace(std::move(key), read);
-    }
+    read.country = reading.country[0] != '\0' ? reading.country : country;
     return read;
 }
 
 }  // namespace
 
-std::variant<CountryNumber, NumberFormatError> ReadCountryNumber(std::string_view written,
-                                                                 std::string_view country) {
+std::variant<CountryNumber, CountryNumberError> ReadCountryNumber(std::string_view written,
+                                                                  std::string_view country) {
     const std::size_t first = written.find_first_not_of(" \t\r\n");
     const bool plus = first != std::string_view::npos && written[first] == '+';
+    const std::string_view afterPlus = plus ? written.substr(first + 1) : written;
+    const std::size_t firstDigit = afterPlus.find_first_of("0123456789");
+    const bool plusOne = plus && firstDigit != std::string_view::npos && afterPlus[firstDigit] == '1';
     const std::string asked = Upper(country);
     // North America's numbers, read as ever.
-    if ((asked == kDefaultCountry && !plus) ||
-        (plus && written.size() > first + 1 && written[first + 1] == '1')) {
-        auto read = ReadWrittenNumber(written);
-        if (const auto* error = std::get_if<NumberFormatError>(&read)) return *error;
+    if ((asked == kDefaultCountry && !plus) || plusOne) {
+        auto read = ReadWrittenNumber(afterPlus);
+        if (auto* error = std::get_if<NumberFormatError>(&read)) {
+            return CountryNumberError{std::move(error->message)};
+        }
         CountryNumber number;
         number.text = std::move(std::get<std::string>(read));
         number.country = std::string(kDefaultCountry);
@@ -165,16 +149,16 @@ std::variant<CountryNumber, NumberFormatError> ReadCountryNumber(std::string_vie
     }
     if (!IsTwoLetters(asked)) return UnknownCountry(country);
     // The characters are checked as for a North American number; the plan
-    // then reads the digits.
-    auto read = ReadWrittenNumber(plus ? written.substr(first + 1) : written);
+    // then reads the digits, each run of separators one dash.
+    auto read = ReadWrittenNumber(afterPlus);
     if (std::holds_alternative<NumberFormatError>(read)) {
-        return NumberFormatError{
+        return CountryNumberError{
             "Not a telephone number: write it with digits, grouped by dashes, spaces or dots, "
             "and a leading + with the country code, as +44 800 123 4567"};
     }
     const PhonePlan& plan = LoadedPhonePlan();
-    if (plan.read == nullptr) return NumberFormatError{plan.error};
-    return ReadWithPlan(plan, plus, std::get<std::string>(read), asked);
+    if (plan.read == nullptr) return CountryNumberError{plan.error, true};
+    return ReadWithPlan(plan, plus, NumberText(std::get<std::string>(read)), asked, afterPlus);
 }
 
 std::variant<bool, NumberFormatError> IsKnownCountry(std::string_view country) {

@@ -1,7 +1,8 @@
 #pragma once
 // Telephone numbers of any country, as vanity spellings take them. North
 // America's (the default country US, or a number written with +1) are read
-// as ever, by ReadWrittenNumber; any other goes to the phone-plan module
+// as ever, by ReadWrittenNumber, and so are those the plan says are North
+// American (CA ...); any other goes to the phone-plan module
 // (libphonenumber), loaded on the first such number, which checks it and
 // groups it as its country writes it. Its country code, trunk prefix, and
 // service or area code stay digits (kept).
@@ -28,14 +29,19 @@ struct CountryNumber {
     bool plus = false;                // shown after a +: text begins with the country code
     std::optional<std::size_t> kept;  // leading digits that stay digits; none: North America's rule
     bool valid = true;                // the country's numbering plan has the number
-    std::string country;              // the number's country (GB), or the one asked for
+    std::string country;              // the number's country (GB, +882), or the one asked for
+};
+
+struct CountryNumberError {
+    std::string message;       // one line for the user
+    bool unavailable = false;  // the phone-plan module is missing: no fault of the number
 };
 
 // Reads written as a number of country (two letters, either case) unless it
 // begins with + and a country code. A number the plan does not have is read
 // all the same, with valid false: people try numbers they do not own yet.
-std::variant<CountryNumber, NumberFormatError> ReadCountryNumber(std::string_view written,
-                                                                 std::string_view country);
+std::variant<CountryNumber, CountryNumberError> ReadCountryNumber(std::string_view written,
+                                                                  std::string_view country);
 
 // Whether country is one ReadCountryNumber knows; the message when it cannot
 // tell (the module is missing). US is known without the module.

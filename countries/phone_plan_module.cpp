@@ -78,7 +78,7 @@ std::size_t DestinationCodeLength(const PhoneNumberUtil& util, const PhoneNumber
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) void tallamor_read_phone_number_v1(
+extern "C" __attribute__((visibility("default"))) void tallamor_read_phone_number_v2(
     const char* written, const char* country, TallamorPhoneReading* reading) {
     *reading = TallamorPhoneReading{};
     const PhoneNumberUtil& util = Util();
@@ -128,14 +128,17 @@ extern "C" __attribute__((visibility("default"))) void tallamor_read_phone_numbe
         kept = writtenDigits > significant.size() ? writtenDigits - significant.size() : 0;
     }
 
-    std::string numberRegion;
-    util.GetRegionCodeForCountryCode(number.country_code(), &numberRegion);
-    if (numberRegion == "ZZ" || numberRegion == "001") numberRegion.clear();
+    std::string numberCountry;
+    util.GetRegionCodeForCountryCode(number.country_code(), &numberCountry);
+    if (numberCountry == "ZZ" || numberCountry == "001") {
+        numberCountry.assign(1, '+').append(std::to_string(number.country_code()));
+    }
 
     reading->status = kTallamorPhoneRead;
     reading->valid = valid ? 1 : 0;
     reading->international = international ? 1 : 0;
+    reading->northAmerican = number.country_code() == 1 ? 1 : 0;
     reading->kept = static_cast<unsigned>(kept);
     Copy(grouped, reading->grouped, sizeof reading->grouped);
-    Copy(numberRegion, reading->region, sizeof reading->region);
+    Copy(numberCountry, reading->country, sizeof reading->country);
 }

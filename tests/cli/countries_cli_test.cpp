@@ -90,8 +90,11 @@ TEST(CliCountries, RefuseUnknownCountriesAndWhatIsNoNumber) {
 }
 
 TEST(CliCountries, RankAndFindReadEachLineAsANumberOfTheCountry) {
+    // The last line, dialled from the country itself, is its 0800 number:
+    // find reads it through the plan too, not as the digits it holds.
     const std::string list =
-        "0800 356 9377\n0800 356 2255\n+44 800 356 9377\n0800 12\n0800-FLOWS\n+1 800 356 9377\n";
+        "0800 356 9377\n0800 356 2255\n+44 800 356 9377\n0800 12\n0800-FLOWS\n+1 800 356 9377\n"
+        "00448003569377\n";
     const std::string reports =
         "line 5: Not a telephone number: 0800-FLOWS\n"
         "Warning: 1 number is not valid in its country's numbering plan (the first on line 4); "
@@ -105,8 +108,9 @@ TEST(CliCountries, RankAndFindReadEachLineAsANumberOfTheCountry) {
               "41\t0800-356-BALL\t08003562255\n"
               "80\t+44-800-FLOWERS\t+448003569377\n"
               "0\t0800-12\t080012\n"
-              "80\t1-800-FLOWERS\t18003569377\n");
-    EXPECT_EQ(rank.err, reports + "Read 6 lines: 5 numbers ranked, 1 rejected\n");
+              "80\t1-800-FLOWERS\t18003569377\n"
+              "80\t0800-FLOWERS\t08003569377\n");
+    EXPECT_EQ(rank.err, reports + "Read 7 lines: 6 numbers ranked, 1 rejected\n");
 
     const RunResult find =
         RunCli({"find", "FLOWERS", "--country", "GB", "--dict", kWords, "-"}, WithInput(list));
@@ -114,8 +118,9 @@ TEST(CliCountries, RankAndFindReadEachLineAsANumberOfTheCountry) {
     EXPECT_EQ(find.out,
               "80\t0800-FLOWERS\t08003569377\n"
               "80\t+44-800-FLOWERS\t+448003569377\n"
-              "80\t1-800-FLOWERS\t18003569377\n");
-    EXPECT_EQ(find.err, reports + "Read 6 lines: 5 numbers searched, 3 matched, 1 rejected\n");
+              "80\t1-800-FLOWERS\t18003569377\n"
+              "80\t0800-FLOWERS\t08003569377\n");
+    EXPECT_EQ(find.err, reports + "Read 7 lines: 6 numbers searched, 4 matched, 1 rejected\n");
 }
 
 TEST(CliCountries, WithoutThePhonePlanModuleOnlyNorthAmericanNumbersAreRead) {
@@ -130,6 +135,10 @@ TEST(CliCountries, WithoutThePhonePlanModuleOnlyNorthAmericanNumbersAreRead) {
     EXPECT_EQ(other.err,
               "Numbers of countries other than the US need the phone-plan module of tallamor "
               "(libphonenumber), which is not installed\n");
+    // Not the number's fault: the status of a missing file, as for the words.
+    const RunResult written = RunCli(Vanity({"+44 800 356 9377"}), copy);
+    EXPECT_EQ(written.status, 1);
+    EXPECT_EQ(written.err, other.err);
     const RunResult home = RunCli(Vanity({"1-800-356-9377"}), copy);
     EXPECT_EQ(home.status, 0) << home.err;
     EXPECT_EQ(home.out, "1-800-FLOWERS\n");

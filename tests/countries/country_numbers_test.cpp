@@ -15,7 +15,7 @@ class CountryNumbers : public testing::Test {
 
 CountryNumber Read(const std::string& written, const std::string& country) {
     auto read = ReadCountryNumber(written, country);
-    if (const auto* error = std::get_if<NumberFormatError>(&read)) {
+    if (const auto* error = std::get_if<CountryNumberError>(&read)) {
         ADD_FAILURE() << written << ": " << error->message;
         return {};
     }
@@ -49,9 +49,16 @@ TEST_F(CountryNumbers, KeepTheirPrefixesAndAreGroupedAsTheirCountryWritesThem) {
         // (where the plan can tell it).
         {"0800 12", "GB", "0800-12", false, 0, false},
         {"0800 356 9377", "AU", "0800-356-9377", false, 1, false},
-        // North America's, read as ever: its own rule keeps the area code.
+        // Runs of separators are one, however many.
+        {"0800" + std::string(70, '-') + "3569377", "DE", "0800-3569377", false, 4, true},
+        // North America's, read as ever: its own rule keeps the area code,
+        // however the + and the 1 are written, and in any of its countries.
         {"(800) 356-9377", "US", "800-356-9377", false, std::nullopt, true},
         {"+1 800 356 9377", "GB", "1-800-356-9377", false, std::nullopt, true},
+        {"+ (1) 800 356 9377", "GB", "1-800-356-9377", false, std::nullopt, true},
+        {"1 800 356 9377", "CA", "1-800-356-9377", false, std::nullopt, true},
+        // Dialled from abroad, it keeps its country code as others do.
+        {"00 1 800 356 9377", "GB", "1-800-356-9377", true, 4, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.written + " in " + c.country);
@@ -73,16 +80,17 @@ TEST_F(CountryNumbers, ShowAndDialWithThePlusOfTheirCountryCode) {
     EXPECT_EQ(Read("+44 800 12", "US").country, "GB");
 }
 
-TEST_F(CountryNumbers, NumbersOfOneBlockEachKeepTheirOwnDigits) {
-    // The second and third reading come from what the first taught; the
-    // fourth, as written, does not (its grouping is its own).
+// Validity and grouping take every digit: numbers that differ only in their
+// last digits are each read on their own.
+TEST_F(CountryNumbers, NumbersThatDifferInTheirLastDigitsAreEachReadWhole) {
+    EXPECT_TRUE(Read("01208 77295", "GB").valid);
+    EXPECT_FALSE(Read("01208 71765", "GB").valid);
     EXPECT_EQ(Read("0800 356 9377", "GB").text, "0800-356-9377");
     EXPECT_EQ(Read("0800 356 2255", "GB").text, "0800-356-2255");
-    EXPECT_EQ(Read("+44 800 356 0001", "GB").text, "44-800-356-0001");
-    const CountryNumber first = Read("0800 35 693 77", "AU");
-    const CountryNumber second = Read("08 003 562 255", "AU");
-    EXPECT_EQ(first.text, "0800-35-693-77");
-    EXPECT_EQ(second.text, "08-003-562-255");
+}
+
+TEST_F(CountryNumbers, APlanOfNoCountryIsNamedByItsCountryCode) {
+    EXPECT_EQ(Read("+882 1234 5678 90", "GB").country, "+882");
 }
 
 TEST_F(CountryNumbers, RefuseWhatIsNoNumberOrNoCountryWithAClearMessage) {
@@ -104,15 +112,13 @@ TEST_F(CountryNumbers, RefuseWhatIsNoNumberOrNoCountryWithAClearMessage) {
         {"0", "GB", "Not a telephone number of GB"},
         {"0800 356 9377 1234 5678 9012", "GB",
          "Not a telephone number of GB: too long for a telephone number"},
-        // Too long to show as written, though few digits.
-        {"0800" + std::string(70, '-') + "3569377", "AU",
-         "Not a telephone number of AU: too long for a telephone number"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.written + " in " + c.country);
         const auto read = ReadCountryNumber(c.written, c.country);
-        ASSERT_TRUE(std::holds_alternative<NumberFormatError>(read));
-        EXPECT_EQ(std::get<NumberFormatError>(read).message, c.message);
+        ASSERT_TRUE(std::holds_alternative<CountryNumberError>(read));
+        EXPECT_EQ(std::get<CountryNumberError>(read).message, c.message);
+        EXPECT_FALSE(std::get<CountryNumberError>(read).unavailable);
     }
 }
 
