@@ -1,5 +1,6 @@
 #include "data_files.h"
 
+#include <cstdlib>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -34,5 +35,13 @@ fs::path FindProgramModule(std::string_view name) {
     }
     const fs::path installed = fs::path(TALLAMOR_MODULE_DIR) / name;
     if (fs::is_regular_file(installed, ec)) return installed;
+    return {};
+}
+
+fs::path UserFolder(const char* variable, std::string_view fallback) {
+    const char* set = std::getenv(variable);
+    if (set != nullptr && set[0] == '/') return set;
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && home[0] == '/') return fs::path(home) / fallback;
     return {};
 }

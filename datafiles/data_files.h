@@ -16,5 +16,10 @@ std::filesystem::path FindDataFile(std::string_view name);
 // installation that was moved), then in the installed one; or an empty path.
 std::filesystem::path FindProgramModule(std::string_view name);
 
+// A user's folder of the XDG base directories: $variable when it is an
+// absolute path, else fallback under $HOME ("XDG_CACHE_HOME", ".cache");
+// empty when neither is set.
+std::filesystem::path UserFolder(const char* variable, std::string_view fallback);
+
 // The running executable's path (from /proc/self/exe).
 std::filesystem::path ExecutablePath();

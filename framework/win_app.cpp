@@ -27,11 +27,7 @@ StringTable g_stringTable = nullptr;
 
 // $XDG_CONFIG_HOME when it is an absolute path, else ~/.config.
 fs::path ConfigFolder() {
-    const char* xdg = std::getenv("XDG_CONFIG_HOME");
-    if (xdg != nullptr && xdg[0] == '/') return xdg;
-    const char* home = std::getenv("HOME");
-    if (home != nullptr && home[0] == '/') return fs::path(home) / ".config";
-    return {};
+    return UserFolder("XDG_CONFIG_HOME", ".config");
 }
 
 // "-name" or "/name", in any case.

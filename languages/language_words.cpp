@@ -24,11 +24,8 @@ constexpr Language kLanguages[] = {
 };
 
 fs::path CacheFolder() {
-    const char* cache = std::getenv("XDG_CACHE_HOME");
-    if (cache != nullptr && cache[0] == '/') return fs::path(cache) / "tallamor";
-    const char* home = std::getenv("HOME");
-    if (home != nullptr && home[0] == '/') return fs::path(home) / ".cache" / "tallamor";
-    return {};
+    const fs::path cache = UserFolder("XDG_CACHE_HOME", ".cache");
+    return cache.empty() ? cache : cache / "tallamor";
 }
 
 // Whether file was made from list as it is now: written after it.
