@@ -1,16 +1,14 @@
 #include "spelling_rows.h"
 
 #include <algorithm>
-#include <optional>
 #include <variant>
 
 #include "ascii_case.h"
 #include "country_numbers.h"
 #include "keypad_tables.h"
+#include "number_check.h"
 #include "shown_spelling.h"
-#include "spelling_limit.h"
 #include "spellings.h"
-#include "spellings_number.h"
 
 using namespace tallamor;
 
@@ -20,29 +18,15 @@ namespace {
 // none.
 std::variant<CountryNumber, SpellingsAnswer> ReadEntryNumber(std::string_view entryText,
                                                              std::string_view country) {
-    const SpellingsNumber read = ReadSpellingsNumber(entryText);
-    if (read.verdict == SpellingsNumber::Verdict::Nothing) {
+    if (const NumberTextVerdict verdict = CheckNumberText(entryText);
+        verdict == NumberTextVerdict::Empty || verdict == NumberTextVerdict::DashesOnly) {
         return SpellingsAnswer{{}, "Type a number in the entry field to see the words it spells."};
     }
-    const std::size_t first = entryText.find_first_not_of(" \t\r\n");
-    const bool written = first != std::string_view::npos && entryText[first] == '+';
-    if (EqualsIgnoringAsciiCase(country, kDefaultCountry) && !written) {
-        if (read.verdict == SpellingsNumber::Verdict::Refused) {
-            return SpellingsAnswer{{}, read.refusal};
-        }
-        CountryNumber number;
-        number.text = read.number;
-        return number;
-    }
-    auto other = ReadCountryNumber(entryText, country);
-    if (auto* error = std::get_if<CountryNumberError>(&other)) {
+    auto read = ReadCountryNumber(entryText, country);
+    if (auto* error = std::get_if<CountryNumberError>(&read)) {
         return SpellingsAnswer{{}, std::move(error->message)};
     }
-    CountryNumber& number = std::get<CountryNumber>(other);
-    if (std::optional<std::string> refusal = SpellingsRefusal(number.text)) {
-        return SpellingsAnswer{{}, std::move(*refusal)};
-    }
-    return std::move(number);
+    return std::move(std::get<CountryNumber>(read));
 }
 
 }  // namespace

@@ -26,7 +26,6 @@
 #include "number_formats.h"
 #include "number_lines.h"
 #include "rejected_lines.h"
-#include "spelling_limit.h"
 #include "spellings.h"
 #include "standard_output.h"
 
@@ -261,9 +260,6 @@ Outcome ListRun::Spell(NumberSpeller& speller, std::size_t line, std::string_vie
         return reject(Why(error->message));
     const CountryNumber& country = std::get<CountryNumber>(read);
     const std::string& number = country.text;
-    if (const std::optional<std::string> refusal = SpellingsRefusal(number)) {
-        return reject(Why(*refusal));
-    }
     outcome.invalid = !country.valid;
 
     const int wanted = threshold_.load();
@@ -279,10 +275,7 @@ Outcome ListRun::Spell(NumberSpeller& speller, std::size_t line, std::string_vie
     outcome.kind = Outcome::Listed;
     outcome.score = listed->score;
     outcome.value = listed->value;
-    std::string digits = country.plus ? "+" : "";
-    for (const char c : number) {
-        if (c != '-') digits.push_back(c);
-    }
+    const std::string digits = DialDigits(country);
     const std::string_view plus = country.plus ? "+" : "";
     std::string& out = printed;
     outcome.at = out.size();
@@ -291,7 +284,7 @@ Outcome ListRun::Spell(NumberSpeller& speller, std::size_t line, std::string_vie
         const std::size_t first = field.find_first_not_of(" \t");
         AppendJsonString(out, field.substr(first, field.find_last_not_of(" \t") + 1 - first));
         out += ", \"dial\": \"" + digits + "\", \"spelling\": ";
-        AppendJsonString(out, std::string(plus) + listed->spelling);
+        AppendJsonString(out, ShownNumberText(country, listed->spelling));
         out += ", \"score\": " + std::to_string(listed->score) + ", \"words\": [";
         for (std::size_t w = 0; w < listed->words.size(); ++w) {
             if (w > 0) out += ", ";

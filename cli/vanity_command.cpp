@@ -12,7 +12,6 @@
 #include "number_check.h"
 #include "number_formats.h"
 #include "shown_spelling.h"
-#include "spelling_limit.h"
 #include "spellings.h"
 #include "standard_output.h"
 
@@ -117,8 +116,6 @@ void VanityCommand::Run() const {
     }
     const CountryNumber& country = std::get<CountryNumber>(read);
     const std::string& number = country.text;
-    if (std::optional<std::string> refusal = SpellingsRefusal(number))
-        throw CliError(*refusal, ExitStatus::BadInput);
     if (!country.valid) {
         // People try numbers they do not own yet.
         std::cerr << "Warning: " << ShownNumberText(country, number) << " is not a valid number of "

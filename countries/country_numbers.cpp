@@ -4,8 +4,10 @@
 
 #include <cctype>
 
+#include "ascii_case.h"
 #include "data_files.h"
 #include "phone_plan_module.h"
+#include "spelling_limit.h"
 
 namespace tallamor {
 
@@ -50,7 +52,7 @@ const PhonePlan& LoadedPhonePlan() {
 
 std::string Upper(std::string_view country) {
     std::string upper(country);
-    for (char& c : upper) c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    ToUpperAscii(upper);
     return upper;
 }
 
@@ -104,6 +106,9 @@ std::variant<CountryNumber, CountryNumberError> ReadWithPlan(const PhonePlan& pl
         const std::string why = reading.error[0] != '\0' ? std::string(": ") + reading.error : "";
         return CountryNumberError{"Not a telephone number" + of + why};
     }
+    CountryNumber read;
+    read.valid = reading.valid != 0;
+    read.country = reading.country[0] != '\0' ? reading.country : country;
     // Another North American country's number, written as at home (CA):
     // read as every North American number is, its own grouping kept.
     if (reading.northAmerican != 0 && reading.international == 0) {
@@ -111,30 +116,24 @@ std::variant<CountryNumber, CountryNumberError> ReadWithPlan(const PhonePlan& pl
         if (auto* error = std::get_if<NumberFormatError>(&home)) {
             return CountryNumberError{std::move(error->message)};
         }
-        CountryNumber read;
         read.text = std::move(std::get<std::string>(home));
-        read.valid = reading.valid != 0;
-        read.country = reading.country[0] != '\0' ? reading.country : country;
         return read;
     }
-    CountryNumber read;
     read.text = NumberText(reading.grouped);
     read.plus = reading.international != 0;
     read.kept = reading.kept;
-    read.valid = reading.valid != 0;
-    read.country = reading.country[0] != '\0' ? reading.country : country;
     return read;
 }
 
-}  // namespace
-
-std::variant<CountryNumber, CountryNumberError> ReadCountryNumber(std::string_view written,
-                                                                  std::string_view country) {
+// The number as written, or why it is none, before the spelling limits.
+std::variant<CountryNumber, CountryNumberError> ReadAnyNumber(std::string_view written,
+                                                              std::string_view country) {
     const std::size_t first = written.find_first_not_of(" \t\r\n");
     const bool plus = first != std::string_view::npos && written[first] == '+';
     const std::string_view afterPlus = plus ? written.substr(first + 1) : written;
     const std::size_t firstDigit = afterPlus.find_first_of("0123456789");
-    const bool plusOne = plus && firstDigit != std::string_view::npos && afterPlus[firstDigit] == '1';
+    const bool plusOne =
+        plus && firstDigit != std::string_view::npos && afterPlus[firstDigit] == '1';
     const std::string asked = Upper(country);
     // North America's numbers, read as ever.
     if ((asked == kDefaultCountry && !plus) || plusOne) {
@@ -159,6 +158,19 @@ std::variant<CountryNumber, CountryNumberError> ReadCountryNumber(std::string_vi
     const PhonePlan& plan = LoadedPhonePlan();
     if (plan.read == nullptr) return CountryNumberError{plan.error, true};
     return ReadWithPlan(plan, plus, NumberText(std::get<std::string>(read)), asked, afterPlus);
+}
+
+}  // namespace
+
+std::variant<CountryNumber, CountryNumberError> ReadCountryNumber(std::string_view written,
+                                                                  std::string_view country) {
+    auto read = ReadAnyNumber(written, country);
+    if (const auto* number = std::get_if<CountryNumber>(&read)) {
+        if (std::optional<std::string> refusal = SpellingsRefusal(number->text)) {
+            return CountryNumberError{std::move(*refusal)};
+        }
+    }
+    return read;
 }
 
 std::variant<bool, NumberFormatError> IsKnownCountry(std::string_view country) {

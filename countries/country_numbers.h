@@ -39,7 +39,9 @@ struct CountryNumberError {
 
 // Reads written as a number of country (two letters, either case) unless it
 // begins with + and a country code. A number the plan does not have is read
-// all the same, with valid false: people try numbers they do not own yet.
+// all the same, with valid false: people try numbers they do not own yet. A
+// number too long to spell (SpellingsRefusal) is refused: what is read here
+// is what FindSpellings takes.
 std::variant<CountryNumber, CountryNumberError> ReadCountryNumber(std::string_view written,
                                                                   std::string_view country);
 

@@ -6,6 +6,7 @@
 #include <phonenumbers/logger.h>
 #include <phonenumbers/phonenumberutil.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -104,29 +105,27 @@ extern "C" __attribute__((visibility("default"))) void tallamor_read_phone_numbe
 
     // Written with its country code (or another country's), a number is
     // shown as the world dials it; otherwise as its country does, with the
-    // trunk prefix (0800 ...).
+    // trunk prefix (0800 ...). The plan cannot group a number it does not
+    // have: that one stays as written, with only its country code or trunk
+    // prefix kept.
     const bool international = written[0] == '+' || number.country_code() != regionCode;
-    std::string world;
-    util.Format(number, PhoneNumberUtil::INTERNATIONAL, &world);
-    std::string grouped = world;
-    if (!international) util.Format(number, PhoneNumberUtil::NATIONAL, &grouped);
-    if (!grouped.empty() && grouped.front() == '+') grouped.erase(0, 1);
+    const bool valid = util.IsValidNumber(number);
     std::string significant;
     util.GetNationalSignificantNumber(number, &significant);
+    std::string grouped = written[0] == '+' ? written + 1 : written;
+    std::size_t destination = 0;
+    if (valid) {
+        std::string world;
+        util.Format(number, PhoneNumberUtil::INTERNATIONAL, &world);
+        destination = DestinationCodeLength(util, number, world);
+        grouped = world;
+        if (!international) util.Format(number, PhoneNumberUtil::NATIONAL, &grouped);
+        if (!grouped.empty() && grouped.front() == '+') grouped.erase(0, 1);
+    }
     const std::size_t digits = DigitCount(grouped);
     // Before the significant number: the country code or the trunk prefix.
     const std::size_t before = digits > significant.size() ? digits - significant.size() : 0;
-    std::size_t kept = before + DestinationCodeLength(util, number, world);
-    if (kept > digits) kept = digits;
-
-    const bool valid = util.IsValidNumber(number);
-    if (!valid) {
-        // The plan cannot group a number it does not have: it stays as
-        // written, with only its country code or trunk prefix kept.
-        grouped = written[0] == '+' ? written + 1 : written;
-        const std::size_t writtenDigits = DigitCount(grouped);
-        kept = writtenDigits > significant.size() ? writtenDigits - significant.size() : 0;
-    }
+    const std::size_t kept = std::min(before + destination, digits);
 
     std::string numberCountry;
     util.GetRegionCodeForCountryCode(number.country_code(), &numberCountry);

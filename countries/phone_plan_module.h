@@ -17,14 +17,14 @@ enum TallamorPhoneStatus {
 
 // What the module tells of one written number.
 struct TallamorPhoneReading {
-    int status;           // a TallamorPhoneStatus
-    int valid;            // the country's numbering plan has the number
-    int international;    // grouped begins with the country code
-    int northAmerican;    // a number of North America's plan (country code 1)
-    unsigned kept;        // leading digits of grouped that stay digits
-    char grouped[64];     // the number as its country writes it, without a +
-    char country[8];      // the number's country, as GB, or +882 for a plan of no country
-    char error[160];      // for kTallamorPhoneNotANumber: why, in a few words, or empty
+    int status;         // a TallamorPhoneStatus
+    int valid;          // the country's numbering plan has the number
+    int international;  // grouped begins with the country code
+    int northAmerican;  // a number of North America's plan (country code 1)
+    unsigned kept;      // leading digits of grouped that stay digits
+    char grouped[64];   // the number as its country writes it, without a +
+    char country[8];    // the number's country, as GB, or +882 for a plan of no country
+    char error[160];    // for kTallamorPhoneNotANumber: why, in a few words, or empty
 };
 
 // Reads written (digits, separators, and a leading + with a country code)
