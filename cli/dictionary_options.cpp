@@ -58,6 +58,7 @@ WordKinds KindsOf(const std::vector<std::string>& names) {
         kinds.words = kinds.words || name == "words";
         kinds.names = kinds.names || name == "names";
         kinds.abbreviations = kinds.abbreviations || name == "abbreviations";
+        kinds.brands = kinds.brands || name == "brands";
     }
     return kinds;
 }
@@ -80,10 +81,10 @@ void AddDictionaryOptions(CLI::App& command, DictionaryOptions& o) {
         ->excludes(level);
     command
         .add_option("--kinds", o.kinds,
-                    "The kinds of words to use, any of words, names (people, places, brands) "
-                    "and abbreviations")
+                    "The kinds of words to use, any of words, names (people, places, brands), "
+                    "abbreviations and brands (shops and chains of North America)")
         ->delimiter(',')
-        ->check(CLI::IsMember({"words", "names", "abbreviations"}, CLI::ignore_case))
+        ->check(CLI::IsMember({"words", "names", "abbreviations", "brands"}, CLI::ignore_case))
         ->type_name("KIND,...")
         ->capture_default_str();
     command.add_option("--word", o.ownWords, "Add WORD, ranked before all others (repeatable)")

@@ -21,7 +21,7 @@ struct DictionaryOptions {
     tallamor::Keypad keypad = tallamor::Keypad::Classic;
     int level = tallamor::kDefaultLevel;
     std::optional<std::string> dictFile;  // the installed words without one
-    std::vector<std::string> kinds = {"words", "names", "abbreviations"};
+    std::vector<std::string> kinds = {"words", "names", "abbreviations", "brands"};
     std::vector<std::string> ownWords;     // --word, each
     std::optional<std::string> wordsFile;  // --words
     bool allowOffensive = false;

@@ -29,6 +29,8 @@ const char* KindName(WordKind kind) {
             return "own";
         case WordKind::Word:
             return "word";
+        case WordKind::Brand:
+            return "brand";
         case WordKind::Name:
             return "name";
         case WordKind::Abbreviation:

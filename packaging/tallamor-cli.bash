@@ -54,7 +54,7 @@ _tallamor_cli() {
                 chosen=${value%,*},
                 last=${value##*,}
             fi
-            for kind in words names abbreviations; do
+            for kind in words names abbreviations brands; do
                 [[ ,$chosen == *,$kind,* ]] || kinds+=" $kind"
             done
             mapfile -t COMPREPLY < <(compgen -P "$chosen" -W "$kinds" -- "$last")

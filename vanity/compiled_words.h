@@ -40,7 +40,7 @@ inline constexpr const char* kCompiledWordsFile = "words.bin";
 
 class CompiledWords {
   public:
-    static constexpr std::uint32_t kFormatVersion = 3;
+    static constexpr std::uint32_t kFormatVersion = 4;
 
     enum Flags : std::uint8_t {
         kOffensive = 1,     // on the list of offensive words

@@ -20,6 +20,9 @@ constexpr std::int64_t kMinWeight = 400'000;
 constexpr std::int64_t kCountedWeight = 500'000;
 constexpr std::int64_t kMaxWeight = 1'000'000;
 constexpr std::int64_t kListWeight = 700'000;
+// A chain seen on every high street is known by name however seldom its name
+// is said: as much as a fairly common word.
+constexpr std::int64_t kBrandWeight = 600'000;
 // The few hundred commonest words (of, me, call, help, ...) weigh alike.
 constexpr double kCommonCount = 100'000;
 
@@ -435,6 +438,7 @@ std::int64_t Dictionary::Weight(WordId id) const {
     } else {
         weight = kListWeight;
     }
+    if (entries_[id].kind == WordKind::Brand) weight = std::max(weight, kBrandWeight);
     weights_[id].store(weight, std::memory_order_relaxed);
     return weight;
 }

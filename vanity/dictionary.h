@@ -125,7 +125,7 @@ class Dictionary {
     // How common the word is, for ranking, in millionths from 400000 to
     // 1000000: a counted word from 0.5 up by its log count; one without a
     // count below every counted one, by its level; the words of a list
-    // without levels all 0.7.
+    // without levels all 0.7; a brand at least 0.6.
     std::int64_t Weight(WordId id) const;
     // Whether a one-letter word begins, with the second, a phrase said at
     // least kCommonPhraseCount times (A CHILD, I CAN).

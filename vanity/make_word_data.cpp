@@ -15,7 +15,13 @@
 //     censor-sensor's locales/en.json ({"word": tier}) into the words of the
 //     tiers kept out of spellings, one a line: 1 slurs, 2 swearing, 3 sexual
 //     terms (4, "possibly offensive", stays).
-//   make_word_data compile SCOWL_FOLDER COUNTS PAIRS OUTPUT OFFENSIVE...
+//   make_word_data brands NSI_JSON LICENSE OUTPUT
+//     name-suggestion-index's dist/json/nsi.json (brands of shops, chains
+//     and services, with where each is found) into the names of those found
+//     in North America or worldwide, one a line as written, letters only
+//     (The Home Depot: HomeDepot, U-Haul: UHaul), of 3 letters or more (two
+//     would be fillers), each once.
+//   make_word_data compile SCOWL_FOLDER COUNTS PAIRS BRANDS OUTPUT OFFENSIVE...
 //     the scowl lists of every kind up to level 95 with the lists above (and
 //     more offensive words, one a line) into the one file the programs map
 //     (compiled_words.h).
@@ -117,6 +123,68 @@ std::vector<std::string> ReadOffensiveArray(const std::string& jsonText) {
     return words;
 }
 
+// Whether a place of an entry's locationSet lies in North America, or is
+// the whole world ("001"): "us", "ca", "us-ny.geojson" and the like.
+bool InNorthAmerica(const nlohmann::json& place) {
+    if (!place.is_string()) return false;  // a point and radius: too local
+    const std::string code = place.get<std::string>();
+    return code == "001" || code == "us" || code == "ca" || code.starts_with("us-") ||
+           code.starts_with("ca-");
+}
+
+// The name as a word of letters: without a leading "The " and without what
+// is not an ASCII letter; empty for a name with digits or other letters
+// (7-Eleven, Café Rio), which no keypad word spells as written.
+std::string BrandWord(std::string name) {
+    if (name.starts_with("The ")) name.erase(0, 4);
+    std::string word;
+    for (const char c : name) {
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) {
+            word += c;
+        } else if ((c >= '0' && c <= '9') || static_cast<unsigned char>(c) >= 0x80) {
+            return {};
+        }
+    }
+    return word;
+}
+
+// Each brand of North America or the world once (the first spelling of its
+// letters), by its shown name, its brand tag and its short names.
+std::vector<std::string> ReadBrands(const std::string& jsonText) {
+    const nlohmann::json index = nlohmann::json::parse(jsonText);
+    const auto categories = index.find("nsi");
+    if (categories == index.end() || !categories->is_object())
+        throw std::runtime_error("no \"nsi\" object in the brand index");
+    std::vector<std::string> brands;
+    std::map<std::string, bool> seen;  // lower case
+    for (const auto& [category, entries] : categories->items()) {
+        if (!category.starts_with("brands/")) continue;
+        const auto items = entries.find("items");
+        if (items == entries.end() || !items->is_array()) continue;
+        for (const nlohmann::json& item : *items) {
+            if (!item.is_object()) continue;
+            const nlohmann::json where = item.value("locationSet", nlohmann::json::object());
+            const nlohmann::json places =
+                where.is_object() ? where.value("include", nlohmann::json()) : nlohmann::json();
+            if (!places.is_array() || std::none_of(places.begin(), places.end(), InNorthAmerica))
+                continue;
+            const nlohmann::json tags = item.value("tags", nlohmann::json::object());
+            std::vector<nlohmann::json> names = {item.value("displayName", nlohmann::json())};
+            for (const char* tag : {"brand", "short_name", "brand:short_name"})
+                if (tags.is_object() && tags.contains(tag)) names.push_back(tags[tag]);
+            for (const nlohmann::json& name : names) {
+                if (!name.is_string()) continue;
+                std::string word = BrandWord(name.get<std::string>());
+                std::string lower = word;
+                if (word.size() < 3 || !Lower(lower) || seen[lower]) continue;
+                seen[lower] = true;
+                brands.push_back(std::move(word));
+            }
+        }
+    }
+    return brands;
+}
+
 // Writes what body writes after the header and the licence as comments,
 // under a temporary name renamed into place when complete.
 void WriteList(const std::filesystem::path& output, const std::string& header,
@@ -208,6 +276,14 @@ void MakeOffensiveWords(const char* json, const char* license, const char* outpu
                license, output);
 }
 
+void MakeBrands(const char* nsiJson, const char* license, const char* output) {
+    WriteWords(ReadBrands(ReadAll(nsiJson)), nsiJson,
+               "# Brands of shops, chains and services found in North America or\n"
+               "# worldwide, one a line as written, letters only: from the npm package\n"
+               "# name-suggestion-index 8.0.20260918. The package's licence:\n",
+               license, output);
+}
+
 // Writes bytes under a temporary name renamed into place when complete.
 void WriteBytes(const std::string& bytes, const char* output) {
     const std::filesystem::path partial = std::string(output) + ".partial";
@@ -219,10 +295,10 @@ void WriteBytes(const std::string& bytes, const char* output) {
     std::filesystem::rename(partial, output);
 }
 
-void Compile(const char* scowl, const char* counts, const char* pairs, const char* output,
-             const std::vector<std::filesystem::path>& offensive) {
+void Compile(const char* scowl, const char* counts, const char* pairs, const char* brands,
+             const char* output, const std::vector<std::filesystem::path>& offensive) {
     const tallamor::CompiledFile compiled =
-        tallamor::CompileScowlWords(scowl, tallamor::kMaxLevel, counts, pairs, offensive);
+        tallamor::CompileScowlWords(scowl, tallamor::kMaxLevel, counts, pairs, brands, offensive);
     if (!compiled.error.empty()) throw std::runtime_error(compiled.error);
     WriteBytes(compiled.bytes, output);
 }
@@ -246,27 +322,29 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
-    if (mode == "compile" && argc >= 7) {
+    if (mode == "compile" && argc >= 8) {
         try {
-            Compile(argv[2], argv[3], argv[4], argv[5], {argv + 6, argv + argc});
+            Compile(argv[2], argv[3], argv[4], argv[5], argv[6], {argv + 7, argv + argc});
         } catch (const std::exception& e) {
             std::cerr << "make_word_data: " << e.what() << '\n';
             return 1;
         }
         return 0;
     }
-    if (argc != 5 ||
-        (mode != "counts" && mode != "pairs" && mode != "offensive" && mode != "offensive-words")) {
-        std::cerr
-            << "usage: make_word_data counts|pairs|offensive|offensive-words DATA LICENSE OUTPUT\n"
-               "       make_word_data compile SCOWL_FOLDER COUNTS PAIRS OUTPUT OFFENSIVE...\n"
-               "       make_word_data compile-list LIST OUTPUT [OFFENSIVE]\n";
+    if (argc != 5 || (mode != "counts" && mode != "pairs" && mode != "offensive" &&
+                      mode != "offensive-words" && mode != "brands")) {
+        std::cerr << "usage: make_word_data counts|pairs|offensive|offensive-words|brands DATA "
+                     "LICENSE OUTPUT\n"
+                     "       make_word_data compile SCOWL_FOLDER COUNTS PAIRS BRANDS OUTPUT "
+                     "OFFENSIVE...\n"
+                     "       make_word_data compile-list LIST OUTPUT [OFFENSIVE]\n";
         return 2;
     }
     try {
         const auto make = mode == "counts"      ? MakeCounts
                           : mode == "pairs"     ? MakePairs
                           : mode == "offensive" ? MakeOffensive
+                          : mode == "brands"    ? MakeBrands
                                                 : MakeOffensiveWords;
         make(argv[2], argv[3], argv[4]);
     } catch (const std::exception& e) {

@@ -9,6 +9,7 @@ namespace tallamor {
 enum class WordKind : std::uint8_t {
     Own,           // the user's own words: their names and products first
     Word,          // lower case in the lists: flowers
+    Brand,         // chains and shops people know by name: Walgreens, Xfinity
     Name,          // names of people, places, brands: Boston, FedEx
     Abbreviation,  // all capitals: USA, TV (others in the lists are left out)
 };
@@ -18,14 +19,17 @@ struct WordKinds {
     bool words = true;
     bool names = false;
     bool abbreviations = false;
+    bool brands = false;
 
-    static WordKinds All() { return {true, true, true}; }
+    static WordKinds All() { return {true, true, true, true}; }
     bool Has(WordKind kind) const {
         switch (kind) {
             case WordKind::Own:
                 return true;
             case WordKind::Word:
                 return words;
+            case WordKind::Brand:
+                return brands;
             case WordKind::Name:
                 return names;
             case WordKind::Abbreviation:

@@ -236,7 +236,7 @@ DictionaryLoad LoadCompiledDictionary(const fs::path& file, const CompiledChoice
 }
 
 CompiledFile CompileScowlWords(const fs::path& folder, int maxLevel, const fs::path& countsFile,
-                               const fs::path& pairsFile,
+                               const fs::path& pairsFile, const fs::path& brandsFile,
                                const std::vector<fs::path>& excludedFiles) {
     CompiledWordsInput input;
     // The counts are read by each load below; the others once, here.
@@ -255,7 +255,7 @@ CompiledFile CompileScowlWords(const fs::path& folder, int maxLevel, const fs::p
     const WordKind kinds[] = {WordKind::Word, WordKind::Name, WordKind::Abbreviation};
     for (const WordKind kind : kinds) {
         WordKinds only{kind == WordKind::Word, kind == WordKind::Name,
-                       kind == WordKind::Abbreviation};
+                       kind == WordKind::Abbreviation, false};
         const DictionaryLoad load =
             LoadScowlDictionary(folder, maxLevel, countsFile, Keypad::Modern, {}, only);
         if (!load.dictionary) return {{}, load.error};
@@ -263,6 +263,24 @@ CompiledFile CompileScowlWords(const fs::path& folder, int maxLevel, const fs::p
         const Dictionary& words = *load.dictionary;
         for (Dictionary::WordId id = 0; id < words.size(); ++id)
             input.Add(words.Word(id), words.Shown(id), words.Count(id), words.Level(id), kind);
+    }
+    std::string brands;
+    if (std::string error = read(brandsFile, brands); !error.empty()) return {{}, error};
+    std::string counts;
+    if (std::string error = read(countsFile, counts); !error.empty()) return {{}, error};
+    const WordCounts countOf(std::move(counts));
+    for (std::size_t start = 0; start < brands.size();) {
+        const std::size_t end = brands.find('\n', start);  // read() ends the text with one
+        const std::string_view shown = std::string_view(brands).substr(start, end - start);
+        start = end + 1;
+        std::string letters(shown);
+        ToLowerAscii(letters);
+        if (shown.empty() || shown.starts_with('#') || letters.size() > kMaxWordLetters ||
+            !std::all_of(letters.begin(), letters.end(),
+                         [](char c) { return c >= 'a' && c <= 'z'; })) {
+            continue;
+        }
+        input.Add(letters, shown, countOf.CountOf(letters), kBrandLevel, WordKind::Brand);
     }
     return {CompileWords(std::move(input)), {}};
 }
@@ -274,7 +292,8 @@ CompiledFile CompileWordList(const fs::path& list, const fs::path& excludedFile)
     CompiledWordsInput input;
     if (!excludedFile.empty()) {
         TextFile excluded = ReadTextFile(excludedFile);
-        if (excluded.status != ReadStatus::Ok) return {{}, WordListReadMessage(excludedFile, excluded)};
+        if (excluded.status != ReadStatus::Ok)
+            return {{}, WordListReadMessage(excludedFile, excluded)};
         input.excluded = std::move(excluded.text);
     }
     for (std::size_t start = 0; start < text.size();) {

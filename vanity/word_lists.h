@@ -65,10 +65,14 @@ DictionaryLoad LoadCompiledDictionary(const std::filesystem::path& file,
                                       const CompiledChoice& choice, Keypad keypad,
                                       std::string_view onlyIn = {}, std::string ownWords = {});
 
+// Brands have no scowl level: they count as this one, kept by the default.
+inline constexpr int kBrandLevel = kDefaultLevel;
+
 // The bytes of a compiled file (CompileWords) of the scowl lists of folder up
-// to maxLevel, every kind, with the counts, the pairs and the excluded words
-// of those files (one a line in each excluded file); or error, naming what is
-// missing.
+// to maxLevel, every kind, and the brands of brandsFile (one a line, as
+// written: letters only, FedEx), with the counts, the pairs and the excluded
+// words of those files (one a line in each excluded file); or error, naming
+// what is missing.
 struct CompiledFile {
     std::string bytes;
     std::string error;
@@ -76,6 +80,7 @@ struct CompiledFile {
 CompiledFile CompileScowlWords(const std::filesystem::path& folder, int maxLevel,
                                const std::filesystem::path& countsFile,
                                const std::filesystem::path& pairsFile,
+                               const std::filesystem::path& brandsFile,
                                const std::vector<std::filesystem::path>& excludedFiles);
 
 // The bytes of a compiled file of one language's word list (UTF-8 or

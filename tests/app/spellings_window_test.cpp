@@ -35,9 +35,11 @@ const fs::path& FixtureWordFile() {
     static const fs::path file = [] {
         WriteFile(folder.Path() / "pairs.txt", "# pairs\nflow err 10\n");
         WriteFile(folder.Path() / "offensive.txt", "# kept out\nbash\n");
+        WriteFile(folder.Path() / "brands.txt", "# brands\n");
         const tallamor::CompiledFile compiled = tallamor::CompileScowlWords(
             kFixtures / "scowl", tallamor::kDefaultLevel, kFixtures / "scowl-counts.txt",
-            folder.Path() / "pairs.txt", {folder.Path() / "offensive.txt"});
+            folder.Path() / "pairs.txt", folder.Path() / "brands.txt",
+            {folder.Path() / "offensive.txt"});
         if (!compiled.error.empty()) throw std::runtime_error(compiled.error);
         WriteFile(folder.Path() / "words.bin", compiled.bytes);
         return folder.Path() / "words.bin";

@@ -70,6 +70,14 @@ TEST(CliVanityWords, ScowlsKindsAndNothingOffensiveUnlessAskedFor) {
         RunCli({"vanity", "--kinds", "words", "--json", "--limit", "20", "267-866"});
     EXPECT_EQ(wordsOnly.out.find("\"kind\": \"name\""), std::string::npos) << wordsOnly.out;
 
+    // A brand no scowl list has, first by default, and only with its kind.
+    const RunResult brand = RunCli({"vanity", "--json", "--limit", "1", "1-800-934-6489"});
+    EXPECT_NE(brand.out.find("\"spelling\": \"1-800-XFINITY\""), std::string::npos) << brand.out;
+    EXPECT_NE(brand.out.find("{\"word\": \"Xfinity\", \"kind\": \"brand\""), std::string::npos);
+    const RunResult noBrands = RunCli(
+        {"vanity", "--kinds", "words,names,abbreviations", "--limit", "100", "1-800-934-6489"});
+    EXPECT_EQ(noBrands.out.find("XFINITY"), std::string::npos) << noBrands.out;
+
     // 744-8283 spells a swear word and a compound of one.
     const RunResult clean = RunCli({"vanity", "--limit", "1000", "744-8283"});
     EXPECT_EQ(clean.status, 0);

@@ -122,9 +122,9 @@ tallamor-cli vanity --a|--allow-offensive --ascii
 tallamor-cli vanity --c|--country
 tallamor-cli rank --country g|GB
 tallamor-cli vanity --lang |en de fr es nl it pt sv
-tallamor-cli vanity --kinds |words names abbreviations
+tallamor-cli vanity --kinds |words names abbreviations brands
 tallamor-cli vanity --kinds words,a|words,abbreviations
-tallamor-cli vanity --kinds names,|names,words names,abbreviations
+tallamor-cli vanity --kinds names,|names,words names,abbreviations names,brands
 tallamor-cli vanity --word |
 tallamor-cli words --keypad |classic modern
 tallamor-cli vanity --keypad=m|modern

@@ -21,9 +21,12 @@ class CompiledFixture : public testing::Test {
     void SetUp() override {
         WriteFile(folder_ / "pairs.txt", "# pairs\ncall me 900\ncall of 10\n");
         WriteFile(folder_ / "offensive.txt", "# kept out\nbash\nballcar\n");
-        const CompiledFile compiled =
-            CompileScowlWords(FixturePath("scowl"), kMaxLevel, FixturePath("scowl-counts.txt"),
-                              folder_ / "pairs.txt", {folder_ / "offensive.txt"});
+        // A brand of its own, one also listed as a name, one also a word, and
+        // lines no keypad word spells.
+        WriteFile(folder_ / "brands.txt", "# brands\nHomeDepot\nFedEx\nFlowers\nCafé\n7Eleven\n\n");
+        const CompiledFile compiled = CompileScowlWords(
+            FixturePath("scowl"), kMaxLevel, FixturePath("scowl-counts.txt"), folder_ / "pairs.txt",
+            folder_ / "brands.txt", {folder_ / "offensive.txt"});
         ASSERT_EQ(compiled.error, "");
         bytes_ = compiled.bytes;
         WriteFile(File(), bytes_);
@@ -69,18 +72,20 @@ TEST_F(CompiledFixture, HoldsWhatTheListsGive) {
         std::string onlyIn;
         std::string own;
     };
+    // The lists hold no brands (BrandsAreAKindOfTheirOwn).
+    const WordKinds listed{true, true, true, false};
     const WordKinds wordsOnly{};
     const WordKinds namesOnly{false, true, false};
     const Case cases[] = {
-        {{kDefaultLevel, WordKinds::All(), false}, Keypad::Classic, "", ""},
-        {{kMaxLevel, WordKinds::All(), true}, Keypad::Modern, "", ""},
+        {{kDefaultLevel, listed, false}, Keypad::Classic, "", ""},
+        {{kMaxLevel, listed, true}, Keypad::Modern, "", ""},
         {{20, wordsOnly, false}, Keypad::Classic, "", ""},
         {{kDefaultLevel, namesOnly, false}, Keypad::Classic, "", ""},
-        {{kDefaultLevel, WordKinds::All(), false}, Keypad::Classic, "18002255630", ""},
+        {{kDefaultLevel, listed, false}, Keypad::Classic, "18002255630", ""},
         // A tail run past: FLOWERS on 3569377 ends as FLOW on 3569.
-        {{kDefaultLevel, WordKinds::All(), false}, Keypad::Classic, "13569", ""},
-        {{kMaxLevel, WordKinds::All(), false}, Keypad::Modern, "784399669", ""},
-        {{kDefaultLevel, WordKinds::All(), false}, Keypad::Classic, "2255632274", "Callme\nball\n"},
+        {{kDefaultLevel, listed, false}, Keypad::Classic, "13569", ""},
+        {{kMaxLevel, listed, false}, Keypad::Modern, "784399669", ""},
+        {{kDefaultLevel, listed, false}, Keypad::Classic, "2255632274", "Callme\nball\n"},
         {{kDefaultLevel, wordsOnly, false}, Keypad::Classic, "", "Zebra\nball\n"},
     };
     for (const Case& c : cases) {
@@ -89,6 +94,39 @@ TEST_F(CompiledFixture, HoldsWhatTheListsGive) {
         ASSERT_TRUE(load.dictionary) << load.error;
         ExpectSameWords(*load.dictionary, FromLists(c.choice, c.keypad, c.onlyIn, c.own));
     }
+}
+
+// A brand counts as one (before a name, after a word), weighs as a fairly
+// common word however seldom it is said, and stays out when its kind is not
+// asked for.
+TEST_F(CompiledFixture, BrandsAreAKindOfTheirOwn) {
+    const DictionaryLoad all =
+        LoadCompiledDictionary(File(), {kDefaultLevel, WordKinds::All(), false}, Keypad::Modern);
+    const Dictionary& words = *all.dictionary;
+    struct Case {
+        std::string word;
+        WordKind kind;
+        std::string shown;
+    };
+    const Case cases[] = {{"homedepot", WordKind::Brand, "HomeDepot"},
+                          {"fedex", WordKind::Brand, "FedEx"},
+                          {"flowers", WordKind::Word, "flowers"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.word);
+        const auto id = words.Find(c.word);
+        ASSERT_TRUE(id);
+        EXPECT_EQ(words.Kind(*id), c.kind);
+        EXPECT_EQ(words.Shown(*id), c.shown);
+        EXPECT_GE(words.Weight(*id), 600'000);
+    }
+    EXPECT_EQ(words.Level(*words.Find("homedepot")), kBrandLevel);
+    EXPECT_FALSE(words.Find("cafe"));
+    EXPECT_FALSE(words.Find("eleven"));
+
+    const DictionaryLoad noBrands = LoadCompiledDictionary(
+        File(), {kDefaultLevel, WordKinds{true, true, true, false}, false}, Keypad::Modern);
+    EXPECT_FALSE(noBrands.dictionary->Find("homedepot"));
+    EXPECT_EQ(noBrands.dictionary->Kind(*noBrands.dictionary->Find("fedex")), WordKind::Name);
 }
 
 TEST_F(CompiledFixture, CarriesPairsAndOffensiveWords) {

@@ -115,5 +115,35 @@ TEST(MakeWordData, KeepsAnotherLanguagesOffensiveWordsAsKeypadLetters) {
     EXPECT_EQ(MakeWordData("offensive-words", "[\"zwei Worte\"]").status, 1);
 }
 
+// Brands of North America or the whole world, each once as first written,
+// letters only; names no keypad word spells as written, and brands of other
+// places, left out.
+TEST(MakeWordData, KeepsTheBrandsOfNorthAmericaAsWords) {
+    const Made made = MakeWordData("brands", R"({"nsi": {
+        "brands/shop/doityourself": {"items": [
+            {"displayName": "The Home Depot", "locationSet": {"include": ["us", "ca"]},
+             "tags": {"brand": "The Home Depot", "short_name": "Home Depot"}},
+            {"displayName": "U-Haul", "locationSet": {"include": ["us-ny.geojson"]}},
+            {"displayName": "Bricomarché", "locationSet": {"include": ["fr"]}},
+            {"displayName": "Café Rio", "locationSet": {"include": ["us"]}},
+            {"displayName": "7-Eleven", "locationSet": {"include": ["001"]}},
+            {"displayName": "BP", "locationSet": {"include": ["001"]}},
+            {"displayName": "Local", "locationSet": {"include": [[-74.0, 40.7, 5]]}},
+            {"displayName": "CVS Pharmacy", "locationSet": {"include": ["us"]},
+             "tags": {"short_name": "CVS", "brand": 7}},
+            "stray"
+        ]},
+        "operators/amenity/post_office": {"items": [
+            {"displayName": "Postal Office", "locationSet": {"include": ["us"]}}
+        ]}
+    }})");
+    ASSERT_EQ(made.status, 0);
+    const std::size_t body = made.list.find("\nHomeDepot\n");
+    ASSERT_NE(body, std::string::npos) << made.list;
+    EXPECT_EQ(made.list.substr(body + 1), "HomeDepot\nUHaul\nCVSPharmacy\nCVS\n");
+    EXPECT_EQ(MakeWordData("brands", "[]").status, 1);
+    EXPECT_EQ(MakeWordData("brands", R"({"nsi": {}})").status, 1);
+}
+
 }  // namespace
 }  // namespace tallamor
