@@ -34,6 +34,13 @@ inline constexpr std::int64_t kExtraLetterCost = kValueUnit;
 // weight: Dictionary::Weight, in millionths.
 std::int64_t WordValue(std::int64_t weight, std::size_t digits, std::size_t extra);
 
+// A counted word worth less is left out of spellings: plain digits read
+// better than a rare fragment (1-800-53-VALUE, not 1-800-LE-VALUE). Two-letter
+// words said less than about five thousand times in the counts fall under it
+// (ah, ma and us stay; le, rd and cd go), and a longer word only when it runs
+// far past the number.
+inline constexpr std::int64_t kMinWordValue = kValueUnit / 2;
+
 // Two words next to each other that people say together (CALL ME, RED
 // CROSS; count: how often, from the pairs list, listed from a few million
 // on) read as one phrase: worth kPairValue, up to twice that for the

@@ -19,8 +19,19 @@ std::size_t ShortestWord(std::size_t minLength) {
     return minLength == 2 ? 1 : minLength;
 }
 
+// Whether a word of two letters or more is worth its place (kMinWordValue).
+// Only a counted word can be known to be rare: words without a count (all of
+// them without the counts list, or with --dict) keep theirs, and one-letter
+// words are kept for the phrases they begin and judged by those.
+bool WorthItsPlace(const Dictionary& dictionary, Dictionary::WordId id, std::size_t cells,
+                   std::size_t extra) {
+    if (cells + extra < 2 || dictionary.Count(id) == 0) return true;
+    return WordValue(dictionary.Weight(id), cells, extra) >= kMinWordValue;
+}
+
 // The words that may cover the digits from cell first on: never a 0 or a 1,
-// never shorter than minLength; those that run past the end last.
+// never shorter than minLength, never too rare for their length
+// (WorthItsPlace); those that run past the end last.
 void AddWordsFrom(const Dictionary& dictionary, std::string_view digits, std::size_t first,
                   std::size_t minLength, std::vector<Dictionary::DigitMatch>& matches,
                   std::vector<CellWord>& words) {
@@ -30,15 +41,17 @@ void AddWordsFrom(const Dictionary& dictionary, std::string_view digits, std::si
     dictionary.WordsOnPrefixes(digits.substr(first, end - first), matches);
     for (const auto& match : matches) {
         if (match.length < minLength) continue;
-        for (Dictionary::WordId id = match.first; id < match.last; ++id)
-            words.push_back({cell, static_cast<std::uint32_t>(match.length), id});
+        for (Dictionary::WordId id = match.first; id < match.last; ++id) {
+            if (WorthItsPlace(dictionary, id, match.length, 0))
+                words.push_back({cell, static_cast<std::uint32_t>(match.length), id});
+        }
     }
     const std::size_t inside = end - first;
     if (end < digits.size() || inside < kMinDigitsBeforeExtra) return;
     for (const Dictionary::WordId id :
          dictionary.WordsExtending(digits.substr(first), kMaxExtraLetters)) {
         const std::size_t length = dictionary.Word(id).size();
-        if (length < minLength) continue;
+        if (length < minLength || !WorthItsPlace(dictionary, id, inside, length - inside)) continue;
         words.push_back({cell, static_cast<std::uint32_t>(inside), id,
                          static_cast<std::uint32_t>(length - inside)});
     }

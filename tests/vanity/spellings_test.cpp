@@ -271,6 +271,31 @@ TEST(Spellings, PairsPeopleSayComeFirstAndJoinsShowNoExcludedWord) {
     }
 }
 
+// A two-letter word the counts call rare gives way to plain digits, even
+// after a word where digits cost a piece; a common one, or one the lists give
+// no count, stays.
+TEST(Spellings, RareTwoLetterWordsGiveWayToDigits) {
+    const struct {
+        const char* name;
+        std::string counts;
+        std::string best;
+    } cases[] = {
+        {"rare", "le 812\nvalue 50000\n", "VALUE-53"},
+        {"common", "le 300000\nvalue 50000\n", "VALUE-LE"},
+        {"no counts", "", "VALUE-LE"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<WordListText> lists;
+        lists.push_back({"le\nvalue\n", 10});
+        const Dictionary dictionary(std::move(lists), WordData{c.counts, {}, {}, {}},
+                                    Keypad::Classic);
+        const std::vector<Spelling> best = FindSpellings(dictionary, "82583-53", Limit(1));
+        ASSERT_EQ(best.size(), 1u);
+        EXPECT_EQ(best[0].text, c.best);
+    }
+}
+
 // A one-letter word counts as the start of a common phrase only: 2-A-CHILD,
 // never 2-A-... alone, after a word (UP-A-...), or in a rare pair.
 TEST(Spellings, OneLetterWordsBeginCommonPhrasesOnly) {
@@ -360,8 +385,8 @@ TEST(Spellings, RefuseTextThatIsNoNumberAndTooMuchWork) {
 }
 
 // Every spelling, listed the slow way: each letter digit stays a digit or
-// starts a word (that may run past the end), then the rules applied to the
-// whole list.
+// starts a word (that may run past the end, and is worth its place), then the
+// rules applied to the whole list.
 class SlowSpellings {
   public:
     SlowSpellings(const Dictionary& dictionary, std::string_view number, SpellingOptions options)
@@ -414,6 +439,13 @@ class SlowSpellings {
                        dialled.starts_with(digits_.substr(cell))) {
                 pieces.push_back({cell, rest, word, word.size() - rest});
             } else {
+                continue;
+            }
+            // A counted word too rare for its length is no word here.
+            const Piece& placed = pieces.back();
+            if (word.size() >= 2 && dictionary_.Count(id) > 0 &&
+                WordValue(dictionary_.Weight(id), placed.length, placed.extra) < kMinWordValue) {
+                pieces.pop_back();
                 continue;
             }
             Walk(cell + pieces.back().length, pieces);
