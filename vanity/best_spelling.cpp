@@ -35,13 +35,13 @@ BestSpellings::BestSpellings(const Dictionary& dictionary, const SpellingOptions
     options_.limit = 1;
 }
 
-// Dynamic programming from the last cell back over the words of cells_ and
+// Dynamic programming from the last cell back over the words of number_ and
 // words_, valued as the ranked search values paths (spelling_value.h), with
 // every two words side by side worth the most a pair can add: fromCell_[c]
 // is the most a completion from cell c is worth after a run or at the start,
 // fromWord_[c] the most one that begins with a word at cell c.
 std::int64_t BestSpellings::MostValue(std::size_t fixed) const {
-    const std::size_t n = cells_.size();
+    const std::size_t n = number_.cells.size();
     const std::int64_t mostPairValue = PairValue(std::numeric_limits<std::uint64_t>::max());
     constexpr std::int64_t kNoWord = std::numeric_limits<std::int64_t>::min() / 4;
     fromCell_.assign(n + 1, 0);
@@ -69,13 +69,8 @@ std::optional<Spelling> BestSpellings::Best(std::string_view numberText, int min
     if (CheckNumberText(numberText) != NumberTextVerdict::Ok) {
         throw std::invalid_argument("BestSpellings: not a number text");
     }
-    cells_.clear();
-    std::string digits;
-    for (std::size_t i = 0; i < numberText.size(); ++i) {
-        if (numberText[i] == '-') continue;
-        cells_.push_back({i, numberText[i]});
-        digits.push_back(numberText[i]);
-    }
+    CellsOf(numberText, number_);
+    const std::string& digits = number_.digits;
     if (digits.size() > kMaxSpellingDigits) {
         throw std::invalid_argument("BestSpellings: too many digits");
     }
@@ -92,7 +87,7 @@ std::optional<Spelling> BestSpellings::Best(std::string_view numberText, int min
     std::optional<Spelling> best;
     const auto search = [&](const std::vector<CellWord>& words) {
         for (RankedPath& path :
-             BestPaths(dictionary_, numberText, cells_, words, kPool, RankBy::Memorable)) {
+             BestPaths(dictionary_, numberText, number_.cells, words, kPool, RankBy::Memorable)) {
             // A path that cannot reach the best so far even with every pair.
             const std::int64_t reach =
                 path.value + AdjacentPairs(numberText, path.words) * mostPairValue;

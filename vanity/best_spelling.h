@@ -18,6 +18,7 @@
 
 #include "dictionary.h"
 #include "ranked_paths.h"
+#include "spelling_parts.h"
 #include "spellings.h"
 
 namespace tallamor {
@@ -42,7 +43,7 @@ class BestSpellings {
     SpellingOptions options_;
     // Scratch space of one search, kept to spare allocations.
     std::vector<CellWord> words_;
-    std::vector<Cell> cells_;
+    NumberCells number_;  // the number searched; its room kept for the next
     mutable std::vector<std::int64_t> fromCell_;
     mutable std::vector<std::int64_t> fromWord_;
 };

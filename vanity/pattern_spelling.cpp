@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ascii_case.h"
+#include "spelling_parts.h"
 #include "spelling_value.h"
 
 namespace tallamor {
@@ -36,16 +37,17 @@ PatternSpeller::PatternSpeller(const Dictionary& dictionary, const SpellingOptio
 // candidate of no pieces when there are no digits). Before the pattern a 0
 // is spelled after them, so that no word runs past them.
 std::vector<std::vector<PatternSpeller::Piece>> PatternSpeller::Segment(
-    std::string_view numberText, const std::vector<std::size_t>& positions, std::size_t first,
+    std::string_view numberText, const std::vector<Cell>& cells, std::size_t first,
     std::size_t last, bool beforePattern) const {
     if (first >= last) return {{}};
-    const std::size_t from = positions[first];
-    std::string text(numberText.substr(from, positions[last - 1] + 1 - from));
+    const std::size_t from = cells[first].textPos;
+    std::string text(numberText.substr(from, cells[last - 1].textPos + 1 - from));
     if (beforePattern) text += '0';
     const auto cellAt = [&](std::size_t textPos) {
-        return static_cast<std::size_t>(
-            std::lower_bound(positions.begin(), positions.end(), from + textPos) -
-            positions.begin());
+        const auto at =
+            std::lower_bound(cells.begin(), cells.end(), from + textPos,
+                             [](const Cell& cell, std::size_t pos) { return cell.textPos < pos; });
+        return static_cast<std::size_t>(at - cells.begin());
     };
     std::vector<std::vector<Piece>> candidates;
     for (const Spelling& spelling : FindSpellings(dictionary_, text, segments_)) {
@@ -71,13 +73,7 @@ std::vector<std::vector<PatternSpeller::Piece>> PatternSpeller::Segment(
 std::optional<PatternSpelling> PatternSpeller::Spell(std::string_view numberText,
                                                      const NumberPattern& pattern, bool inSpellable,
                                                      std::optional<std::size_t> kept) {
-    std::vector<std::size_t> positions;  // of each digit in the text
-    std::string digits;
-    for (std::size_t i = 0; i < numberText.size(); ++i) {
-        if (numberText[i] == '-') continue;
-        positions.push_back(i);
-        digits.push_back(numberText[i]);
-    }
+    const auto [cells, digits] = CellsOf(numberText);
     const std::size_t n = digits.size();
     SpellingOptions options = options_;
     if (kept) options.kept = kept;
@@ -109,8 +105,8 @@ std::optional<PatternSpelling> PatternSpeller::Spell(std::string_view numberText
     std::vector<Piece> after;
     for (std::size_t cell = end; cell < std::max(end, fixed); ++cell)
         after.push_back({cell, 1, {}, {}});
-    const auto heads = Segment(numberText, positions, std::min(at, fixed), at, true);
-    const auto tails = Segment(numberText, positions, std::max(end, fixed), n, false);
+    const auto heads = Segment(numberText, cells, std::min(at, fixed), at, true);
+    const auto tails = Segment(numberText, cells, std::max(end, fixed), n, false);
 
     // What comes next to the pattern changes what the parts around it are
     // worth (a pair across the join, a run after a word): each part is
@@ -121,7 +117,7 @@ std::optional<PatternSpelling> PatternSpeller::Spell(std::string_view numberText
         pieces.insert(pieces.end(), own.begin(), own.end());
         pieces.insert(pieces.end(), after.begin(), after.end());
         pieces.insert(pieces.end(), tail.begin(), tail.end());
-        return Shown(numberText, positions, fixed, pieces);
+        return Shown(numberText, cells, fixed, pieces);
     };
     const auto better = [](const PatternSpelling& a, const PatternSpelling& b) {
         return a.value != b.value ? a.value > b.value : a.text < b.text;
@@ -143,14 +139,13 @@ std::optional<PatternSpelling> PatternSpeller::Spell(std::string_view numberText
 }
 
 // Display and value, as the ranked search shows and values a path.
-PatternSpelling PatternSpeller::Shown(std::string_view numberText,
-                                      const std::vector<std::size_t>& positions, std::size_t fixed,
-                                      std::vector<Piece>& pieces) const {
-    const std::size_t n = positions.size();
+PatternSpelling PatternSpeller::Shown(std::string_view numberText, const std::vector<Cell>& cells,
+                                      std::size_t fixed, std::vector<Piece>& pieces) const {
+    const std::size_t n = cells.size();
     PatternSpelling spelling;
     const auto gap = [&](std::size_t afterCell, std::size_t beforeCell) {
-        const std::size_t from = afterCell == SIZE_MAX ? 0 : positions[afterCell] + 1;
-        const std::size_t to = beforeCell == n ? numberText.size() : positions[beforeCell];
+        const std::size_t from = afterCell == SIZE_MAX ? 0 : cells[afterCell].textPos + 1;
+        const std::size_t to = beforeCell == n ? numberText.size() : cells[beforeCell].textPos;
         return numberText.substr(from, to - from);
     };
     const Piece* previous = nullptr;
@@ -180,7 +175,7 @@ PatternSpelling PatternSpeller::Shown(std::string_view numberText,
             spelling.text += upper;
         } else {
             if (afterWord) spelling.value -= kPiecePenalty;
-            spelling.text += numberText.substr(positions[piece.first], 1);
+            spelling.text += numberText.substr(cells[piece.first].textPos, 1);
         }
         previous = &piece;
     }

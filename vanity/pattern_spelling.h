@@ -21,6 +21,7 @@
 
 #include "dictionary.h"
 #include "number_pattern.h"
+#include "ranked_paths.h"
 #include "spellings.h"
 
 namespace tallamor {
@@ -49,10 +50,9 @@ class PatternSpeller {
   private:
     struct Piece;
     std::vector<std::vector<Piece>> Segment(std::string_view numberText,
-                                            const std::vector<std::size_t>& positions,
-                                            std::size_t first, std::size_t last,
-                                            bool beforePattern) const;
-    PatternSpelling Shown(std::string_view numberText, const std::vector<std::size_t>& positions,
+                                            const std::vector<Cell>& cells, std::size_t first,
+                                            std::size_t last, bool beforePattern) const;
+    PatternSpelling Shown(std::string_view numberText, const std::vector<Cell>& cells,
                           std::size_t fixed, std::vector<Piece>& pieces) const;
 
     const Dictionary& dictionary_;

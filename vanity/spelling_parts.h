@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -12,6 +13,15 @@
 #include "ranked_paths.h"
 
 namespace tallamor {
+
+// A number text (digits and dashes) as the searches see it: each digit a
+// cell, where it stands in the text, and the digits alone.
+struct NumberCells {
+    std::vector<Cell> cells;
+    std::string digits;
+};
+NumberCells CellsOf(std::string_view numberText);
+void CellsOf(std::string_view numberText, NumberCells& into);  // reusing into's room
 
 // The words that may cover digits from cell fixed on: never over a 0 or a 1,
 // never shorter than minLength (at 2, one-letter words too where a word after

@@ -125,6 +125,22 @@ std::optional<std::int64_t> JoinedWordsValue(const Dictionary& dictionary,
     return value;
 }
 
+void CellsOf(std::string_view numberText, NumberCells& into) {
+    into.cells.clear();
+    into.digits.clear();
+    for (std::size_t i = 0; i < numberText.size(); ++i) {
+        if (numberText[i] == '-') continue;
+        into.cells.push_back({i, numberText[i]});
+        into.digits.push_back(numberText[i]);
+    }
+}
+
+NumberCells CellsOf(std::string_view numberText) {
+    NumberCells number;
+    CellsOf(numberText, number);
+    return number;
+}
+
 bool IsNorthAmerican(std::string_view digits) {
     return digits.size() == 10 || (digits.size() == 11 && digits.front() == '1');
 }
@@ -140,13 +156,7 @@ std::vector<Spelling> FindSpellings(const Dictionary& dictionary, std::string_vi
     if (CheckNumberText(numberText) != NumberTextVerdict::Ok) {
         throw std::invalid_argument("FindSpellings: not a number text");
     }
-    std::vector<Cell> cells;
-    std::string digits;
-    for (std::size_t i = 0; i < numberText.size(); ++i) {
-        if (numberText[i] == '-') continue;
-        cells.push_back({i, numberText[i]});
-        digits.push_back(numberText[i]);
-    }
+    const auto [cells, digits] = CellsOf(numberText);
     if (digits.size() > kMaxSpellingDigits || options.limit > kMaxSpellingLimit) {
         throw std::invalid_argument("FindSpellings: too many digits or spellings");
     }
