@@ -73,7 +73,9 @@ std::vector<std::vector<PatternSpeller::Piece>> PatternSpeller::Segment(
 std::optional<PatternSpelling> PatternSpeller::Spell(std::string_view numberText,
                                                      const NumberPattern& pattern, bool inSpellable,
                                                      std::optional<std::size_t> kept) {
-    const auto [cells, digits] = CellsOf(numberText);
+    const NumberCells number = CellsOf(numberText);
+    const std::vector<Cell>& cells = number.cells;
+    const std::string& digits = number.digits;
     const std::size_t n = digits.size();
     SpellingOptions options = options_;
     if (kept) options.kept = kept;

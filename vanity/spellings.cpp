@@ -156,7 +156,9 @@ std::vector<Spelling> FindSpellings(const Dictionary& dictionary, std::string_vi
     if (CheckNumberText(numberText) != NumberTextVerdict::Ok) {
         throw std::invalid_argument("FindSpellings: not a number text");
     }
-    const auto [cells, digits] = CellsOf(numberText);
+    const NumberCells number = CellsOf(numberText);
+    const std::vector<Cell>& cells = number.cells;
+    const std::string& digits = number.digits;
     if (digits.size() > kMaxSpellingDigits || options.limit > kMaxSpellingLimit) {
         throw std::invalid_argument("FindSpellings: too many digits or spellings");
     }
