@@ -81,8 +81,8 @@ void AddDictionaryOptions(CLI::App& command, DictionaryOptions& o) {
         ->excludes(level);
     command
         .add_option("--kinds", o.kinds,
-                    "The kinds of words to use, any of words, names (people, places, brands), "
-                    "abbreviations and brands (shops and chains of North America)")
+                    "The kinds of words to use, any of words, names (people, places), "
+                    "abbreviations and brands (shops and chains of the United States and Canada)")
         ->delimiter(',')
         ->check(CLI::IsMember({"words", "names", "abbreviations", "brands"}, CLI::ignore_case))
         ->type_name("KIND,...")

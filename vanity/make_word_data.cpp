@@ -18,7 +18,7 @@
 //   make_word_data brands NSI_JSON LICENSE OUTPUT
 //     name-suggestion-index's dist/json/nsi.json (brands of shops, chains
 //     and services, with where each is found) into the names of those found
-//     in North America or worldwide, one a line as written, letters only
+//     in the United States or Canada, one a line as written, letters only
 //     (The Home Depot: HomeDepot, U-Haul: UHaul), of 3 letters or more (two
 //     would be fillers), each once.
 //   make_word_data compile SCOWL_FOLDER COUNTS PAIRS BRANDS OUTPUT OFFENSIVE...
@@ -33,6 +33,7 @@
 //     into such a file, with that language's offensive words.
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -123,13 +124,37 @@ std::vector<std::string> ReadOffensiveArray(const std::string& jsonText) {
     return words;
 }
 
-// Whether a place of an entry's locationSet lies in North America, or is
-// the whole world ("001"): "us", "ca", "us-ny.geojson" and the like.
-bool InNorthAmerica(const nlohmann::json& place) {
-    if (!place.is_string()) return false;  // a point and radius: too local
-    const std::string code = place.get<std::string>();
-    return code == "001" || code == "us" || code == "ca" || code.starts_with("us-") ||
-           code.starts_with("ca-");
+// A place of a locationSet as a lower-case code ("us", "001",
+// "us-ny.geojson"); empty for a point and radius, which is too local.
+std::string PlaceCode(const nlohmann::json& place) {
+    if (!place.is_string()) return {};
+    std::string code = place.get<std::string>();
+    for (char& c : code) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return code;
+}
+
+// Whether a place is the United States or Canada, or a part of either.
+bool InUsOrCanada(const nlohmann::json& place) {
+    const std::string code = PlaceCode(place);
+    return code == "us" || code == "ca" || code.starts_with("us-") || code.starts_with("ca-");
+}
+
+// Whether an entry's locationSet takes in the United States or Canada: it
+// names one of them, or the whole world ("001") without leaving both out.
+bool FoundInUsOrCanada(const nlohmann::json& item) {
+    const nlohmann::json where = item.value("locationSet", nlohmann::json::object());
+    if (!where.is_object()) return false;
+    const auto list = [&](const char* key) {
+        const nlohmann::json places = where.value(key, nlohmann::json::array());
+        return places.is_array() ? places : nlohmann::json::array();
+    };
+    const nlohmann::json include = list("include");
+    const nlohmann::json exclude = list("exclude");
+    if (std::any_of(include.begin(), include.end(), InUsOrCanada)) return true;
+    const bool world = std::any_of(include.begin(), include.end(), [](const nlohmann::json& place) {
+        return PlaceCode(place) == "001";
+    });
+    return world && std::none_of(exclude.begin(), exclude.end(), InUsOrCanada);
 }
 
 // The name as a word of letters: without a leading "The " and without what
@@ -148,8 +173,8 @@ std::string BrandWord(std::string name) {
     return word;
 }
 
-// Each brand of North America or the world once (the first spelling of its
-// letters), by its shown name, its brand tag and its short names.
+// Each brand found in the United States or Canada once (the first spelling
+// of its letters), by its shown name, its brand tag and its short names.
 std::vector<std::string> ReadBrands(const std::string& jsonText) {
     const nlohmann::json index = nlohmann::json::parse(jsonText);
     const auto categories = index.find("nsi");
@@ -162,12 +187,7 @@ std::vector<std::string> ReadBrands(const std::string& jsonText) {
         const auto items = entries.find("items");
         if (items == entries.end() || !items->is_array()) continue;
         for (const nlohmann::json& item : *items) {
-            if (!item.is_object()) continue;
-            const nlohmann::json where = item.value("locationSet", nlohmann::json::object());
-            const nlohmann::json places =
-                where.is_object() ? where.value("include", nlohmann::json()) : nlohmann::json();
-            if (!places.is_array() || std::none_of(places.begin(), places.end(), InNorthAmerica))
-                continue;
+            if (!item.is_object() || !FoundInUsOrCanada(item)) continue;
             const nlohmann::json tags = item.value("tags", nlohmann::json::object());
             std::vector<nlohmann::json> names = {item.value("displayName", nlohmann::json())};
             for (const char* tag : {"brand", "short_name", "brand:short_name"})
@@ -278,8 +298,8 @@ void MakeOffensiveWords(const char* json, const char* license, const char* outpu
 
 void MakeBrands(const char* nsiJson, const char* license, const char* output) {
     WriteWords(ReadBrands(ReadAll(nsiJson)), nsiJson,
-               "# Brands of shops, chains and services found in North America or\n"
-               "# worldwide, one a line as written, letters only: from the npm package\n"
+               "# Brands of shops, chains and services found in the United States or\n"
+               "# Canada, one a line as written, letters only: from the npm package\n"
                "# name-suggestion-index 8.0.20260918. The package's licence:\n",
                license, output);
 }

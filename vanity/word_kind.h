@@ -5,12 +5,14 @@
 
 namespace tallamor {
 
-// What a listed word is. A word listed as several kinds counts as the first.
+// What a listed word is. A word listed as several kinds counts as the first
+// of those asked for: a brand that is also a rare word (Popeyes) weighs as a
+// brand, at any level.
 enum class WordKind : std::uint8_t {
     Own,           // the user's own words: their names and products first
-    Word,          // lower case in the lists: flowers
     Brand,         // chains and shops people know by name: Walgreens, Xfinity
-    Name,          // names of people, places, brands: Boston, FedEx
+    Word,          // lower case in the lists: flowers
+    Name,          // names of people, places, brands: Boston, Texas, Nike
     Abbreviation,  // all capitals: USA, TV (others in the lists are left out)
 };
 

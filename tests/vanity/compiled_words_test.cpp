@@ -96,9 +96,9 @@ TEST_F(CompiledFixture, HoldsWhatTheListsGive) {
     }
 }
 
-// A brand counts as one (before a name, after a word), weighs as a fairly
-// common word however seldom it is said, and stays out when its kind is not
-// asked for.
+// A brand counts as one before any other kind it is listed as, weighs at
+// least as a fairly common word however seldom it is said (as the word when
+// that is commoner), and stays out when its kind is not asked for.
 TEST_F(CompiledFixture, BrandsAreAKindOfTheirOwn) {
     const DictionaryLoad all =
         LoadCompiledDictionary(File(), {kDefaultLevel, WordKinds::All(), false}, Keypad::Modern);
@@ -110,7 +110,7 @@ TEST_F(CompiledFixture, BrandsAreAKindOfTheirOwn) {
     };
     const Case cases[] = {{"homedepot", WordKind::Brand, "HomeDepot"},
                           {"fedex", WordKind::Brand, "FedEx"},
-                          {"flowers", WordKind::Word, "flowers"}};
+                          {"flowers", WordKind::Brand, "Flowers"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.word);
         const auto id = words.Find(c.word);
@@ -120,6 +120,7 @@ TEST_F(CompiledFixture, BrandsAreAKindOfTheirOwn) {
         EXPECT_GE(words.Weight(*id), 600'000);
     }
     EXPECT_EQ(words.Level(*words.Find("homedepot")), kBrandLevel);
+    EXPECT_GT(words.Weight(*words.Find("flowers")), 600'000);  // its count's
     EXPECT_FALSE(words.Find("cafe"));
     EXPECT_FALSE(words.Find("eleven"));
 
@@ -127,6 +128,7 @@ TEST_F(CompiledFixture, BrandsAreAKindOfTheirOwn) {
         File(), {kDefaultLevel, WordKinds{true, true, true, false}, false}, Keypad::Modern);
     EXPECT_FALSE(noBrands.dictionary->Find("homedepot"));
     EXPECT_EQ(noBrands.dictionary->Kind(*noBrands.dictionary->Find("fedex")), WordKind::Name);
+    EXPECT_EQ(noBrands.dictionary->Kind(*noBrands.dictionary->Find("flowers")), WordKind::Word);
 }
 
 TEST_F(CompiledFixture, CarriesPairsAndOffensiveWords) {

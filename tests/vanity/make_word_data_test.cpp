@@ -115,9 +115,9 @@ TEST(MakeWordData, KeepsAnotherLanguagesOffensiveWordsAsKeypadLetters) {
     EXPECT_EQ(MakeWordData("offensive-words", "[\"zwei Worte\"]").status, 1);
 }
 
-// Brands of North America or the whole world, each once as first written,
-// letters only; names no keypad word spells as written, and brands of other
-// places, left out.
+// Brands of the United States or Canada (or the whole world but for places
+// that leave both out), each once as first written, letters only; names no
+// keypad word spells as written, and brands of other places, left out.
 TEST(MakeWordData, KeepsTheBrandsOfNorthAmericaAsWords) {
     const Made made = MakeWordData("brands", R"({"nsi": {
         "brands/shop/doityourself": {"items": [
@@ -129,8 +129,13 @@ TEST(MakeWordData, KeepsTheBrandsOfNorthAmericaAsWords) {
             {"displayName": "7-Eleven", "locationSet": {"include": ["001"]}},
             {"displayName": "BP", "locationSet": {"include": ["001"]}},
             {"displayName": "Local", "locationSet": {"include": [[-74.0, 40.7, 5]]}},
-            {"displayName": "CVS Pharmacy", "locationSet": {"include": ["us"]},
+            {"displayName": "CVS Pharmacy", "locationSet": {"include": ["US"]},
              "tags": {"short_name": "CVS", "brand": 7}},
+            {"displayName": "Tesco", "locationSet": {"include": ["001"], "exclude": ["us"]}},
+            {"displayName": "Iveco", "locationSet": {"include": ["001"], "exclude": ["us", "ca"]}},
+            {"displayName": "Odd Place", "locationSet": "us"},
+            {"displayName": "Odd List", "locationSet": {"include": "us", "exclude": [7]}},
+            {"displayName": "Shell", "locationSet": {"include": ["001"], "exclude": ["fr", null]}},
             "stray"
         ]},
         "operators/amenity/post_office": {"items": [
@@ -140,7 +145,7 @@ TEST(MakeWordData, KeepsTheBrandsOfNorthAmericaAsWords) {
     ASSERT_EQ(made.status, 0);
     const std::size_t body = made.list.find("\nHomeDepot\n");
     ASSERT_NE(body, std::string::npos) << made.list;
-    EXPECT_EQ(made.list.substr(body + 1), "HomeDepot\nUHaul\nCVSPharmacy\nCVS\n");
+    EXPECT_EQ(made.list.substr(body + 1), "HomeDepot\nUHaul\nCVSPharmacy\nCVS\nShell\n");
     EXPECT_EQ(MakeWordData("brands", "[]").status, 1);
     EXPECT_EQ(MakeWordData("brands", R"({"nsi": {}})").status, 1);
 }

@@ -271,26 +271,30 @@ TEST(Spellings, PairsPeopleSayComeFirstAndJoinsShowNoExcludedWord) {
     }
 }
 
-// A two-letter word the counts call rare gives way to plain digits, even
-// after a word where digits cost a piece; a common one, or one the lists give
-// no count, stays.
-TEST(Spellings, RareTwoLetterWordsGiveWayToDigits) {
+// A counted word too rare for its length gives way to plain digits, even
+// after a word where digits cost a piece: a two-letter word, or one that runs
+// three letters past three digits. A common one, or one the lists give no
+// count, stays.
+TEST(Spellings, RareWordsGiveWayToDigits) {
     const struct {
         const char* name;
         std::string counts;
+        std::string number;
         std::string best;
     } cases[] = {
-        {"rare", "le 812\nvalue 50000\n", "VALUE-53"},
-        {"common", "le 300000\nvalue 50000\n", "VALUE-LE"},
-        {"no counts", "", "VALUE-LE"},
+        {"rare", "le 812\nvalue 50000\n", "82583-53", "VALUE-53"},
+        {"common", "le 300000\nvalue 50000\n", "82583-53", "VALUE-LE"},
+        {"no counts", "", "82583-53", "VALUE-LE"},
+        {"rare past the end", "flow 700\nlowers 2\n", "3569-569", "FLOW-569"},
+        {"common past the end", "flow 700\nlowers 90000\n", "3569-569", "FLOW-LOWERS"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<WordListText> lists;
-        lists.push_back({"le\nvalue\n", 10});
+        lists.push_back({"le\nvalue\nflow\nlowers\n", 10});
         const Dictionary dictionary(std::move(lists), WordData{c.counts, {}, {}, {}},
                                     Keypad::Classic);
-        const std::vector<Spelling> best = FindSpellings(dictionary, "82583-53", Limit(1));
+        const std::vector<Spelling> best = FindSpellings(dictionary, c.number, Limit(1));
         ASSERT_EQ(best.size(), 1u);
         EXPECT_EQ(best[0].text, c.best);
     }
