@@ -22,9 +22,6 @@ inline void CheckCountry(const std::string& country) {
     const auto known = tallamor::IsKnownCountry(country);
     if (const auto* error = std::get_if<tallamor::NumberFormatError>(&known))
         throw CliError(error->message, ExitStatus::NoWordList);
-    if (!std::get<bool>(known)) {
-        throw CliError(
-            "Unknown country: " + country + " (give its two-letter code, as US, GB, DE or AU)",
-            ExitStatus::BadInput);
-    }
+    if (!std::get<bool>(known))
+        throw CliError(tallamor::UnknownCountryMessage(country), ExitStatus::BadInput);
 }

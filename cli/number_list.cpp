@@ -276,7 +276,7 @@ Outcome ListRun::Spell(NumberSpeller& speller, std::size_t line, std::string_vie
     outcome.score = listed->score;
     outcome.value = listed->value;
     const std::string digits = DialDigits(country);
-    const std::string_view plus = country.plus ? "+" : "";
+    const std::string spelling = ShownNumberText(country, listed->spelling);
     std::string& out = printed;
     outcome.at = out.size();
     if (options_.json) {
@@ -284,7 +284,7 @@ Outcome ListRun::Spell(NumberSpeller& speller, std::size_t line, std::string_vie
         const std::size_t first = field.find_first_not_of(" \t");
         AppendJsonString(out, field.substr(first, field.find_last_not_of(" \t") + 1 - first));
         out += ", \"dial\": \"" + digits + "\", \"spelling\": ";
-        AppendJsonString(out, ShownNumberText(country, listed->spelling));
+        AppendJsonString(out, spelling);
         out += ", \"score\": " + std::to_string(listed->score) + ", \"words\": [";
         for (std::size_t w = 0; w < listed->words.size(); ++w) {
             if (w > 0) out += ", ";
@@ -294,8 +294,7 @@ Outcome ListRun::Spell(NumberSpeller& speller, std::size_t line, std::string_vie
     } else {
         out += std::to_string(listed->score);
         out += '\t';
-        out += plus;
-        out += listed->spelling;
+        out += spelling;
         out += '\t';
         out += digits;
         out += '\n';

@@ -41,17 +41,19 @@ const char* KindName(WordKind kind) {
 
 // Spellings hold only digits, dashes and A-Z, words only letters a-z in
 // either case (the lists and --word take no others): nothing to escape.
-// dial: the digits the network routes, without a longer word's extra letters.
-// plus: the spellings are shown after a +, with the country code.
-std::string Json(const Dictionary& dictionary, const std::string& dial, bool plus, bool ascii,
+// dial: the digits the network routes, without a longer word's extra letters;
+// a word's start counts a + before the spelling.
+std::string Json(const Dictionary& dictionary, const CountryNumber& number, bool ascii,
                  const std::vector<Spelling>& spellings) {
+    const std::string dial = DialDigits(number);
+    const std::size_t plus = number.plus ? 1 : 0;  // the + before the spelling
     std::string out = "[";
     for (std::size_t s = 0; s < spellings.size(); ++s) {
         const Spelling& spelling = spellings[s];
         out += s == 0 ? "\n  " : ",\n  ";
-        out += std::string("{\"spelling\": \"") + (plus ? "+" : "") +
-               ShownSpellingText(dictionary, spelling, ascii) + "\", \"dial\": \"" + dial +
-               "\", \"score\": " + std::to_string(spelling.score) +
+        out += "{\"spelling\": \"" +
+               ShownNumberText(number, ShownSpellingText(dictionary, spelling, ascii)) +
+               "\", \"dial\": \"" + dial + "\", \"score\": " + std::to_string(spelling.score) +
                ", \"letters\": " + std::to_string(spelling.letters) +
                ", \"extra\": " + std::to_string(spelling.extra) +
                ", \"pieces\": " + std::to_string(spelling.pieces) + ", \"words\": [";
@@ -60,7 +62,7 @@ std::string Json(const Dictionary& dictionary, const std::string& dial, bool plu
             out += w == 0 ? "" : ", ";
             out += "{\"word\": \"" + std::string(dictionary.Shown(word.word)) + "\", \"kind\": \"" +
                    KindName(dictionary.Kind(word.word)) +
-                   "\", \"start\": " + std::to_string(word.start + (plus ? 1 : 0)) +
+                   "\", \"start\": " + std::to_string(word.start + plus) +
                    ", \"length\": " + std::to_string(word.length) +
                    ", \"level\": " + JsonNumberOrNull(std::uint64_t(dictionary.Level(word.word))) +
                    ", \"count\": " + JsonNumberOrNull(dictionary.Count(word.word)) + "}";
@@ -133,8 +135,7 @@ void VanityCommand::Run() const {
     search.kept = country.kept;
     const std::vector<Spelling> spellings = FindSpellings(dictionary, number, search);
     if (o.json) {
-        WriteOrEnd(
-            Json(dictionary, DialDigits(country), country.plus, o.dictionary.ascii, spellings));
+        WriteOrEnd(Json(dictionary, country, o.dictionary.ascii, spellings));
         return;
     }
     std::string out;

@@ -62,8 +62,7 @@ bool IsTwoLetters(std::string_view country) {
 }
 
 CountryNumberError UnknownCountry(std::string_view country) {
-    return {"Unknown country: " + std::string(country) +
-            " (give its two-letter code, as US, GB, DE or AU)"};
+    return {UnknownCountryMessage(country)};
 }
 
 std::string DigitsOf(std::string_view text) {
@@ -91,14 +90,14 @@ std::string NumberText(std::string_view grouped) {
     return text;
 }
 
-// Reads number (digits and dashes, after a + when plus) with the plan.
+// Reads a number (as ReadWrittenNumber gave it, after a + when plus) with
+// the plan.
 std::variant<CountryNumber, CountryNumberError> ReadWithPlan(const PhonePlan& plan, bool plus,
-                                                             const std::string& number,
-                                                             const std::string& country,
-                                                             std::string_view written) {
+                                                             std::string number,
+                                                             const std::string& country) {
     TallamorPhoneReading reading{};
     std::string asWritten = plus ? "+" : "";
-    asWritten += number;
+    asWritten += NumberText(number);
     plan.read(asWritten.c_str(), country.c_str(), &reading);
     if (reading.status == kTallamorPhoneUnknownCountry) return UnknownCountry(country);
     if (reading.status != kTallamorPhoneRead) {
@@ -112,11 +111,7 @@ std::variant<CountryNumber, CountryNumberError> ReadWithPlan(const PhonePlan& pl
     // Another North American country's number, written as at home (CA):
     // read as every North American number is, its own grouping kept.
     if (reading.northAmerican != 0 && reading.international == 0) {
-        auto home = ReadWrittenNumber(written);
-        if (auto* error = std::get_if<NumberFormatError>(&home)) {
-            return CountryNumberError{std::move(error->message)};
-        }
-        read.text = std::move(std::get<std::string>(home));
+        read.text = std::move(number);
         return read;
     }
     read.text = NumberText(reading.grouped);
@@ -157,7 +152,7 @@ std::variant<CountryNumber, CountryNumberError> ReadAnyNumber(std::string_view w
     }
     const PhonePlan& plan = LoadedPhonePlan();
     if (plan.read == nullptr) return CountryNumberError{plan.error, true};
-    return ReadWithPlan(plan, plus, NumberText(std::get<std::string>(read)), asked, afterPlus);
+    return ReadWithPlan(plan, plus, std::move(std::get<std::string>(read)), asked);
 }
 
 }  // namespace
@@ -171,6 +166,11 @@ std::variant<CountryNumber, CountryNumberError> ReadCountryNumber(std::string_vi
         }
     }
     return read;
+}
+
+std::string UnknownCountryMessage(std::string_view country) {
+    return "Unknown country: " + std::string(country) +
+           " (give its two-letter code, as US, GB, DE or AU)";
 }
 
 std::variant<bool, NumberFormatError> IsKnownCountry(std::string_view country) {

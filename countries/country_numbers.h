@@ -45,6 +45,9 @@ struct CountryNumberError {
 std::variant<CountryNumber, CountryNumberError> ReadCountryNumber(std::string_view written,
                                                                   std::string_view country);
 
+// What the user is told of a country code no one knows.
+std::string UnknownCountryMessage(std::string_view country);
+
 // Whether country is one ReadCountryNumber knows; the message when it cannot
 // tell (the module is missing). US is known without the module.
 std::variant<bool, NumberFormatError> IsKnownCountry(std::string_view country);

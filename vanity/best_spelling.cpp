@@ -74,9 +74,7 @@ std::optional<Spelling> BestSpellings::Best(std::string_view numberText, int min
     if (digits.size() > kMaxSpellingDigits) {
         throw std::invalid_argument("BestSpellings: too many digits");
     }
-    SpellingOptions options = options_;
-    if (kept) options.kept = kept;
-    const std::size_t fixed = FixedDigits(digits, options);
+    const std::size_t fixed = FixedDigits(digits, options_, kept);
     words_.clear();
     AddSpellingWords(dictionary_, digits, fixed, options_.minLength, words_);
     const std::size_t coverable = digits.size() - fixed;

@@ -77,9 +77,7 @@ std::optional<PatternSpelling> PatternSpeller::Spell(std::string_view numberText
     const std::vector<Cell>& cells = number.cells;
     const std::string& digits = number.digits;
     const std::size_t n = digits.size();
-    SpellingOptions options = options_;
-    if (kept) options.kept = kept;
-    const std::size_t fixed = FixedDigits(digits, options);
+    const std::size_t fixed = FixedDigits(digits, options_, kept);
     const std::size_t searchFrom = inSpellable ? fixed : 0;
     const std::optional<std::size_t> found =
         pattern.Find(std::string_view(digits).substr(searchFrom));

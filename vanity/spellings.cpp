@@ -145,9 +145,11 @@ bool IsNorthAmerican(std::string_view digits) {
     return digits.size() == 10 || (digits.size() == 11 && digits.front() == '1');
 }
 
-std::size_t FixedDigits(std::string_view digits, const SpellingOptions& options) {
+std::size_t FixedDigits(std::string_view digits, const SpellingOptions& options,
+                        std::optional<std::size_t> kept) {
     if (options.whole) return 0;
-    if (options.kept) return std::min(*options.kept, digits.size());
+    if (!kept) kept = options.kept;
+    if (kept) return std::min(*kept, digits.size());
     return IsNorthAmerican(digits) ? digits.size() - 7 : 0;
 }
 

@@ -35,8 +35,10 @@ struct SpellingOptions {
     std::optional<std::size_t> kept;
 };
 
-// The leading digits of a number's digits that words may not cover.
-std::size_t FixedDigits(std::string_view digits, const SpellingOptions& options);
+// The leading digits of a number's digits that words may not cover; kept,
+// when given, in place of options.kept.
+std::size_t FixedDigits(std::string_view digits, const SpellingOptions& options,
+                        std::optional<std::size_t> kept = std::nullopt);
 
 struct Spelling {
     std::string text;               // e.g. 1-800-FLOWERS
