@@ -7,6 +7,8 @@
 #include "ascii_case.h"
 #include "data_files.h"
 #include "phone_plan_module.h"
+#include "phone_plans.h"
+#include "plans_reader.h"
 #include "spelling_limit.h"
 
 namespace tallamor {
@@ -16,6 +18,22 @@ namespace {
 std::filesystem::path& ModulePathOverride() {
     static std::filesystem::path path;
     return path;
+}
+
+std::filesystem::path& PlansPathOverride() {
+    static std::filesystem::path path;
+    return path;
+}
+
+// The compiled plans, read once; nullptr without a usable file, when the
+// module reads every number.
+const PhonePlans* CompiledPlans() {
+    static const std::unique_ptr<PhonePlans> plans = [] {
+        std::filesystem::path path = PlansPathOverride();
+        if (path.empty()) path = FindDataFile("phone-plans.txt");
+        return path.empty() ? nullptr : PhonePlans::Read(path);
+    }();
+    return plans.get();
 }
 
 struct PhonePlan {
@@ -90,15 +108,29 @@ std::string NumberText(std::string_view grouped) {
     return text;
 }
 
+// What the compiled plans, or where they cannot tell the module, make of a
+// number written as the module takes it.
+std::variant<TallamorPhoneReading, CountryNumberError> PlanReadingOf(const std::string& written,
+                                                                     const std::string& country) {
+    if (const PhonePlans* plans = CompiledPlans()) {
+        if (auto reading = ReadWithPlans(*plans, written.c_str(), country.c_str())) return *reading;
+    }
+    const PhonePlan& module = LoadedPhonePlan();
+    if (module.read == nullptr) return CountryNumberError{module.error, true};
+    TallamorPhoneReading reading{};
+    module.read(written.c_str(), country.c_str(), &reading);
+    return reading;
+}
+
 // Reads a number (as ReadWrittenNumber gave it, after a + when plus) with
 // the plan.
-std::variant<CountryNumber, CountryNumberError> ReadWithPlan(const PhonePlan& plan, bool plus,
-                                                             std::string number,
+std::variant<CountryNumber, CountryNumberError> ReadWithPlan(bool plus, std::string number,
                                                              const std::string& country) {
-    TallamorPhoneReading reading{};
     std::string asWritten = plus ? "+" : "";
     asWritten += NumberText(number);
-    plan.read(asWritten.c_str(), country.c_str(), &reading);
+    auto result = PlanReadingOf(asWritten, country);
+    if (auto* error = std::get_if<CountryNumberError>(&result)) return std::move(*error);
+    const TallamorPhoneReading& reading = std::get<TallamorPhoneReading>(result);
     if (reading.status == kTallamorPhoneUnknownCountry) return UnknownCountry(country);
     if (reading.status != kTallamorPhoneRead) {
         const std::string of = plus ? "" : " of " + country;
@@ -150,9 +182,7 @@ std::variant<CountryNumber, CountryNumberError> ReadAnyNumber(std::string_view w
             "Not a telephone number: write it with digits, grouped by dashes, spaces or dots, "
             "and a leading + with the country code, as +44 800 123 4567"};
     }
-    const PhonePlan& plan = LoadedPhonePlan();
-    if (plan.read == nullptr) return CountryNumberError{plan.error, true};
-    return ReadWithPlan(plan, plus, std::move(std::get<std::string>(read)), asked);
+    return ReadWithPlan(plus, std::move(std::get<std::string>(read)), asked);
 }
 
 }  // namespace
@@ -177,6 +207,7 @@ std::variant<bool, NumberFormatError> IsKnownCountry(std::string_view country) {
     const std::string asked = Upper(country);
     if (asked == kDefaultCountry) return true;
     if (!IsTwoLetters(asked)) return false;
+    if (const PhonePlans* plans = CompiledPlans()) return plans->HasRegion(asked);
     const PhonePlan& plan = LoadedPhonePlan();
     if (plan.read == nullptr) return NumberFormatError{plan.error};
     TallamorPhoneReading reading{};
@@ -198,6 +229,10 @@ std::string DialDigits(const CountryNumber& number) {
 
 void UsePhonePlanModule(const std::filesystem::path& path) {
     ModulePathOverride() = path;
+}
+
+void UsePhonePlans(const std::filesystem::path& path) {
+    PlansPathOverride() = path;
 }
 
 }  // namespace tallamor

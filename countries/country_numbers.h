@@ -2,9 +2,10 @@
 // Telephone numbers of any country, as vanity spellings take them. North
 // America's (the default country US, or a number written with +1) are read
 // as ever, by ReadWrittenNumber, and so are those the plan says are North
-// American (CA ...); any other goes to the phone-plan module
-// (libphonenumber), loaded on the first such number, which checks it and
-// groups it as its country writes it. Its country code, trunk prefix, and
+// American (CA ...); any other is checked and grouped as its country writes
+// it by the numbering plans compiled from libphonenumber's metadata, or, in
+// the forms those cannot read, by the phone-plan module (libphonenumber),
+// loaded on the first such number. Its country code, trunk prefix, and
 // service or area code stay digits (kept).
 //
 //   0800 123 4567, GB     -> 0800-123-4567, kept 4
@@ -60,7 +61,9 @@ std::string ShownNumberText(const CountryNumber& number, std::string_view spelli
 std::string DialDigits(const CountryNumber& number);
 
 // Reads other countries' numbers with the module at path rather than the
-// installed one; before the first such number (tests of the build tree).
+// installed one, and with the compiled plans at path; before the first such
+// number (tests of the build tree).
 void UsePhonePlanModule(const std::filesystem::path& path);
+void UsePhonePlans(const std::filesystem::path& path);
 
 }  // namespace tallamor

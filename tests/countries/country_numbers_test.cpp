@@ -10,7 +10,10 @@ namespace {
 
 class CountryNumbers : public testing::Test {
   protected:
-    static void SetUpTestSuite() { UsePhonePlanModule(TALLAMOR_PHONE_PLAN_MODULE); }
+    static void SetUpTestSuite() {
+        UsePhonePlanModule(TALLAMOR_PHONE_PLAN_MODULE);
+        UsePhonePlans(TALLAMOR_PHONE_PLANS);
+    }
 };
 
 CountryNumber Read(const std::string& written, const std::string& country) {

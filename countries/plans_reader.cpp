@@ -1,0 +1,228 @@
+#include "plans_reader.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "plan_reading.h"
+
+namespace tallamor {
+
+namespace {
+
+// The library's bounds on a national significant number.
+constexpr std::size_t kShortestNumber = 2;
+constexpr std::size_t kLongestNumber = 17;
+constexpr std::size_t kLongestCountryCode = 3;
+
+bool Has(const std::vector<int>& lengths, std::size_t length) {
+    return std::find(lengths.begin(), lengths.end(), static_cast<int>(length)) != lengths.end();
+}
+
+bool IsOfKind(const NumberKind& kind, std::string_view number) {
+    if (!kind.lengths.empty() && !Has(kind.lengths, number.size())) return false;
+    return kind.pattern.Matches(number);
+}
+
+// Whether the region's plan has the number, as a number of any kind.
+bool HasNumber(const PhoneRegion& region, std::string_view number) {
+    if (!IsOfKind(region.general, number)) return false;
+    return std::any_of(region.kinds.begin(), region.kinds.end(),
+                       [number](const NumberKind& kind) { return IsOfKind(kind, number); });
+}
+
+// Whether a number of this length can be dialled across the region, the
+// test that decides whether reading strips a trunk prefix.
+std::optional<bool> IsDialledLength(const PhoneRegion& region, std::size_t length) {
+    const std::vector<int>& lengths = region.general.lengths;
+    if (lengths.empty()) return std::nullopt;
+    if (lengths.front() == -1 || Has(region.localLengths, length)) return false;
+    const int actual = static_cast<int>(length);
+    if (actual < lengths.front()) return false;
+    if (actual > lengths.back()) return true;  // too long is still read so
+    return Has(lengths, length);
+}
+
+// digits without the trunk prefix, if it has one and the rest still reads
+// as a number wherever the whole did.
+std::string WithoutTrunkPrefix(const PhoneRegion& region, const std::string& digits) {
+    const std::optional<std::size_t> prefix = region.trunkPrefix->MatchesStart(digits);
+    if (!prefix) return digits;
+    std::string rest = digits.substr(*prefix);
+    const DigitPattern& any = region.general.pattern;
+    if (any.Matches(digits) && !any.Matches(rest)) return digits;
+    return rest;
+}
+
+// rule with each $N replaced by group N; nothing for a rule of another form.
+std::optional<std::string> Substituted(std::string_view rule, const std::vector<std::string>& groups) {
+    std::string text;
+    for (std::size_t i = 0; i < rule.size(); ++i) {
+        if (rule[i] == '\\') return std::nullopt;
+        if (rule[i] != '$') {
+            text.push_back(rule[i]);
+            continue;
+        }
+        if (i + 1 == rule.size() || rule[i + 1] < '1' || rule[i + 1] > '9') return std::nullopt;
+        const std::size_t group = static_cast<std::size_t>(rule[++i] - '1');
+        if (group >= groups.size()) return std::nullopt;
+        text += groups[group];
+    }
+    return text;
+}
+
+// The rule with its first group written as at home: trunkRule (0$1) with
+// that group's $N for its $1.
+std::optional<std::string> WithTrunkRule(const std::string& rule, const std::string& trunkRule) {
+    std::size_t first = 0;
+    while ((first = rule.find('$', first)) != std::string::npos &&
+           (first + 1 == rule.size() || rule[first + 1] < '0' || rule[first + 1] > '9')) {
+        ++first;
+    }
+    if (first == std::string::npos) return rule;
+    const std::string token = rule.substr(first, 2);
+    std::string home;
+    for (std::size_t i = 0; i < trunkRule.size(); ++i) {
+        if (trunkRule[i] == '\\') return std::nullopt;
+        if (trunkRule[i] != '$') {
+            home.push_back(trunkRule[i]);
+        } else if (i + 1 < trunkRule.size() && trunkRule[i + 1] == '1') {
+            home += token;
+            ++i;
+        } else {
+            return std::nullopt;
+        }
+    }
+    return rule.substr(0, first) + home + rule.substr(first + 2);
+}
+
+// The number as the region writes it at home, or for the world (without
+// the country code); nothing when the library might group it otherwise.
+std::optional<std::string> Grouped(const PhoneRegion& region, const std::string& number,
+                                   bool world) {
+    const std::vector<NumberGrouping>& groupings =
+        world && !region.worldGroupings.empty() ? region.worldGroupings : region.groupings;
+    for (const NumberGrouping& grouping : groupings) {
+        if (grouping.leading && !grouping.leading->MatchesStart(number)) continue;
+        if (!grouping.pattern.Matches(number)) continue;
+        // The groups come from the first match at the start: when that is
+        // not the whole number, the library groups only part of it.
+        std::vector<std::string> groups;
+        if (grouping.pattern.MatchesStart(number, &groups) != number.size()) return std::nullopt;
+        std::optional<std::string> rule = grouping.rule;
+        if (!world && !grouping.trunkRule.empty()) rule = WithTrunkRule(*rule, grouping.trunkRule);
+        if (!rule) return std::nullopt;
+        return Substituted(*rule, groups);
+    }
+    return number;
+}
+
+// Whether the number is one of the country code's plans: the region its
+// first digits name, or the first whose plan has it.
+std::optional<bool> IsValid(const PhonePlans& plans, const std::vector<std::string>& regions,
+                            const std::string& number) {
+    for (const std::string& id : regions) {
+        const PhoneRegion* region = plans.Region(id);
+        if (region == nullptr) return std::nullopt;
+        if (regions.size() == 1) return HasNumber(*region, number);
+        if (region->leading) {
+            if (region->leading->MatchesStart(number)) return HasNumber(*region, number);
+        } else if (HasNumber(*region, number)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+std::optional<TallamorPhoneReading> ReadWithPlans(const PhonePlans& plans, const char* written,
+                                                  const char* country) {
+    TallamorPhoneReading reading{};
+    if (!plans.HasRegion(country)) {
+        reading.status = kTallamorPhoneUnknownCountry;
+        return reading;
+    }
+    const PhoneRegion* asked = plans.Region(country);
+    const std::string_view text = written;
+    if (asked == nullptr || text.size() >= sizeof reading.grouped) return std::nullopt;
+
+    const bool plus = !text.empty() && text.front() == '+';
+    std::string digits;
+    for (const char c : text.substr(plus ? 1 : 0)) {
+        if (c >= '0' && c <= '9') {
+            digits.push_back(c);
+        } else if (c != '-') {
+            return std::nullopt;
+        }
+    }
+    if (digits.size() <= kShortestNumber) return std::nullopt;
+
+    int countryCode = asked->countryCode;
+    if (plus) {
+        countryCode = 0;
+        for (std::size_t length = 1; length <= kLongestCountryCode && digits[0] != '0'; ++length) {
+            const int code = std::stoi(digits.substr(0, length));
+            if (!plans.RegionsOf(code).empty()) {
+                countryCode = code;
+                digits.erase(0, length);
+                break;
+            }
+        }
+        if (countryCode == 0) return std::nullopt;
+    } else {
+        // Dialled from abroad, or with the country code but no +: the
+        // library weighs either reading against the other.
+        if (asked->internationalPrefix && asked->internationalPrefix->MatchesStart(digits)) {
+            return std::nullopt;
+        }
+        if (digits.rfind(std::to_string(countryCode), 0) == 0) return std::nullopt;
+    }
+    const std::vector<std::string>& regions = plans.RegionsOf(countryCode);
+    const PhoneRegion* plan = plus ? plans.Region(regions.front()) : asked;
+    if (plan == nullptr || plan->id == "001" || plan->mobileToken || plan->trunkPrefixRewritten ||
+        digits.size() < kShortestNumber) {
+        return std::nullopt;
+    }
+
+    std::string number = digits;
+    if (plan->trunkPrefix) {
+        std::string rest = WithoutTrunkPrefix(*plan, digits);
+        const std::optional<bool> dialled = IsDialledLength(*plan, rest.size());
+        if (!dialled) return std::nullopt;
+        if (*dialled) number = std::move(rest);
+    }
+    if (number.size() < kShortestNumber || number.size() > kLongestNumber ||
+        number.find_first_not_of('0') == std::string::npos) {
+        return std::nullopt;
+    }
+
+    PlanReading read;
+    read.international = plus;
+    read.countryCode = countryCode;
+    read.country = regions.front();
+    read.significant = number;
+    const std::optional<bool> valid = IsValid(plans, regions, number);
+    if (!valid) return std::nullopt;
+    read.valid = *valid;
+    if (read.valid) {
+        // Grouped by the main region of the country code.
+        const PhoneRegion* main = plans.Region(regions.front());
+        if (main == nullptr) return std::nullopt;
+        std::optional<std::string> world = Grouped(*main, number, true);
+        if (!world) return std::nullopt;
+        world = "+" + std::to_string(countryCode) + " " + *world;
+        read.destination = SecondGroupLength(*world);
+        read.grouped = *world;
+        if (!read.international) {
+            std::optional<std::string> home = Grouped(*main, number, false);
+            if (!home) return std::nullopt;
+            read.grouped = std::move(*home);
+        }
+    }
+    FillReading(text, read, &reading);
+    return reading;
+}
+
+}  // namespace tallamor

@@ -1,0 +1,215 @@
+// The compiled numbering plans against libphonenumber itself: every number
+// the plans read must be read exactly as the phone-plan module reads it.
+
+#include "plans_reader.h"
+
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <set>
+#include <string>
+
+#include "digit_pattern.h"
+#include "offered_countries.h"
+#include "phone_plans.h"
+
+namespace tallamor {
+namespace {
+
+TEST(DigitPattern, MatchesAsABacktrackingEngineDoes) {
+    struct Case {
+        std::string pattern, digits;
+        bool whole;
+        std::optional<std::size_t> start;  // the first match's length
+        std::vector<std::string> groups;
+    };
+    const Case cases[] = {
+        {"80[08]\\d{7}", "8001234567", true, 10, {}},
+        {"80[08]\\d{7}", "8011234567", false, std::nullopt, {}},
+        {"[2-9]\\d{2,3}", "2345", true, 4, {}},
+        {"[2-9]\\d{2,3}", "23", false, std::nullopt, {}},
+        {"[0-46-9]", "5", false, std::nullopt, {}},
+        // The first alternative that matches is taken, not the longest.
+        {"0|08", "0800", false, 1, {}},
+        {"(?:1|12)3", "123", true, 3, {}},
+        // Repeats take as much as they can, then give back.
+        {"(\\d{3})(\\d{3,4})", "1234567", true, 7, {"123", "4567"}},
+        {"(\\d{2,3})(\\d{3})", "12345", true, 5, {"12", "345"}},
+        {"(183[12])|0", "0800", false, 1, {""}},
+        {"(183[12])|0", "18311", false, 4, {"1831"}},
+        {"1?(\\d)", "12", true, 2, {"2"}},
+        {"1|([2-9]\\d{6})$", "2345678", true, 7, {"2345678"}},
+        {"1|([2-9]\\d{6})$", "23456789", false, std::nullopt, {}},
+        {"\\d{0,}5", "12345", true, 5, {}},
+        {"", "12", false, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pattern + " on " + c.digits);
+        const std::optional<DigitPattern> pattern = DigitPattern::Compile(c.pattern);
+        ASSERT_TRUE(pattern);
+        EXPECT_EQ(pattern->Matches(c.digits), c.whole);
+        std::vector<std::string> groups;
+        EXPECT_EQ(pattern->MatchesStart(c.digits, &groups), c.start);
+        if (c.start) {
+            EXPECT_EQ(groups, c.groups);
+        }
+    }
+}
+
+TEST(DigitPattern, RefusesOtherForms) {
+    for (const std::string text :
+         {"[^0]", "a", "(12", "12)", "\\w", "[9-0]", "\\d{2,1}", "\\d{99999999999}", "$?", "[1-",
+          "(?=1)", "\\"}) {
+        EXPECT_FALSE(DigitPattern::Compile(text)) << text;
+    }
+    // However deep or wide, a pattern is refused or compiled, never a crash.
+    EXPECT_FALSE(DigitPattern::Compile(std::string(100000, '(') + std::string(100000, ')')));
+    EXPECT_FALSE(DigitPattern::Compile("((((\\d{64}){64}){64}){64})"));
+}
+
+TEST(DigitPattern, NestedRepeatsTakeTimeInProportion) {
+    // A pattern that backtracks for ever in a naive engine.
+    const std::optional<DigitPattern> pattern = DigitPattern::Compile("(?:(?:\\d{0,3}){0,20})*1");
+    ASSERT_TRUE(pattern);
+    EXPECT_FALSE(pattern->Matches(std::string(40, '0')));
+}
+
+class PlansFile : public testing::Test {
+  protected:
+    void SetUp() override {
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("plans-" + std::to_string(::getpid()) + "-" +
+                   testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(folder_);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+
+    std::filesystem::path Write(const std::string& text) {
+        const std::filesystem::path path = folder_ / "phone-plans.txt";
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+
+    std::filesystem::path folder_;
+};
+
+TEST_F(PlansFile, ThatIsMissingCutShortOrOfAnotherVersionIsNotRead) {
+    const std::string region =
+        "region\tGB\t44\tmain\t-\nparse\t0\ngeneral\t10\t-\t[1-9]\\d{9}\n"
+        "type\t10\t8\\d{9}\nformat\t(\\d{3})(\\d{7})\t$1 $2\t8\t0$1\n";
+    EXPECT_TRUE(PhonePlans::Read(Write("tallamor-phone-plans 1\n" + region + "end\t1\n")));
+    EXPECT_FALSE(PhonePlans::Read(folder_ / "none.txt"));
+    for (const std::string& text : std::vector<std::string>{
+             "", "tallamor-phone-plans 2\n" + region + "end\t1\n",
+          "tallamor-phone-plans 1\n" + region, "tallamor-phone-plans 1\n" + region + "end\t2\n",
+          "tallamor-phone-plans 1\n" + region + region + "end\t2\n",
+          "tallamor-phone-plans 1\n" + region + "end\t1",
+          "tallamor-phone-plans 1\ngeneral\t10\t-\t1\nend\t0\n"}) {
+        EXPECT_FALSE(PhonePlans::Read(Write(text))) << text;
+    }
+}
+
+TEST_F(PlansFile, ARegionOfPatternsNotReadHereIsLeftToTheLibrary) {
+    const auto plans = PhonePlans::Read(Write(
+        "tallamor-phone-plans 1\nregion\tXA\t999\tmain\t-\ngeneral\t10\t-\t[^0]\\d{9}\nend\t1\n"));
+    ASSERT_TRUE(plans);
+    EXPECT_TRUE(plans->HasRegion("XA"));
+    EXPECT_FALSE(plans->Region("XA"));
+    EXPECT_FALSE(ReadWithPlans(*plans, "0800-123456", "XA"));
+    const auto unknown = ReadWithPlans(*plans, "0800-123456", "XB");
+    ASSERT_TRUE(unknown);
+    EXPECT_EQ(unknown->status, kTallamorPhoneUnknownCountry);
+}
+
+// The build's plans and module.
+class PlansAgainstLibrary : public testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        plans_ = PhonePlans::Read(TALLAMOR_PHONE_PLANS).release();
+        void* module = ::dlopen(TALLAMOR_PHONE_PLAN_MODULE, RTLD_NOW | RTLD_LOCAL);
+        if (module != nullptr) {
+            library_ = reinterpret_cast<TallamorReadPhoneNumber>(
+                ::dlsym(module, TALLAMOR_READ_PHONE_NUMBER));
+        }
+    }
+
+    void SetUp() override {
+        ASSERT_TRUE(plans_) << TALLAMOR_PHONE_PLANS;
+        ASSERT_TRUE(library_) << TALLAMOR_PHONE_PLAN_MODULE;
+    }
+
+    // Whether the plans read written; where they do, as the library does.
+    static bool ReadsAsLibrary(const std::string& written, const std::string& country) {
+        const std::optional<TallamorPhoneReading> ours =
+            ReadWithPlans(*plans_, written.c_str(), country.c_str());
+        if (!ours) return false;
+        TallamorPhoneReading theirs{};
+        library_(written.c_str(), country.c_str(), &theirs);
+        const std::string what = written + " in " + country;
+        EXPECT_EQ(ours->status, theirs.status) << what;
+        EXPECT_EQ(ours->valid, theirs.valid) << what;
+        EXPECT_EQ(ours->international, theirs.international) << what;
+        EXPECT_EQ(ours->northAmerican, theirs.northAmerican) << what;
+        EXPECT_EQ(ours->kept, theirs.kept) << what;
+        EXPECT_STREQ(ours->grouped, theirs.grouped) << what;
+        EXPECT_STREQ(ours->country, theirs.country) << what;
+        return true;
+    }
+
+    static PhonePlans* plans_;
+    static TallamorReadPhoneNumber library_;
+};
+
+PhonePlans* PlansAgainstLibrary::plans_ = nullptr;
+TallamorReadPhoneNumber PlansAgainstLibrary::library_ = nullptr;
+
+// Each region's example numbers, their last digits changed at random so
+// that valid and invalid numbers of every kind and length come up, written
+// with the country code, with the trunk prefix and without either.
+TEST_F(PlansAgainstLibrary, ReadEveryCountrysNumbersAsTheLibraryDoes) {
+    std::set<std::string> offered;
+    for (const OfferedCountry& country : kOfferedCountries) offered.insert(std::string(country.code));
+    std::mt19937 random(7);
+    for (const std::string& id : plans_->RegionIds()) {
+        const PhoneRegion* region = plans_->Region(id);
+        if (id.size() != 2 || region == nullptr) continue;
+        for (const std::string& example : region->examples) {
+            for (int changed = 0; changed <= 4; ++changed) {
+                std::string number = example;
+                for (int i = 0; i < changed && i < static_cast<int>(number.size()); ++i) {
+                    number[number.size() - 1 - static_cast<std::size_t>(i)] =
+                        static_cast<char>('0' + random() % 10);
+                }
+                const std::string split = number.substr(0, 3) + "-" + number.substr(3);
+                std::string withCode = "+";
+                withCode.append(std::to_string(region->countryCode)).append("-").append(split);
+                const bool world = ReadsAsLibrary(withCode, id);
+                const bool home = ReadsAsLibrary(region->trunkDigits + split, id);
+                ReadsAsLibrary(number, id);
+                // The countries people pick from are read without the
+                // library in their usual forms.
+                if (offered.count(id) != 0 && id != "US") {
+                    EXPECT_TRUE(world) << "+" << region->countryCode << number << " in " << id;
+                    EXPECT_TRUE(home) << region->trunkDigits << number << " in " << id;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(PlansAgainstLibrary, LeaveToTheLibraryTheFormsItReadsItsOwnWay) {
+    for (const auto& [written, country] : std::initializer_list<std::pair<std::string, std::string>>{
+             {"00-44-800-3569377", "DE"},  // the international prefix
+             {"44-800-3569377", "GB"},     // the country code without +
+             {"+800-1234-5678", "GB"},     // a plan of no country
+             {"12", "GB"},                 // too short to tell
+             {"0800-ABC", "GB"}}) {
+        EXPECT_FALSE(ReadWithPlans(*plans_, written.c_str(), country.c_str())) << written;
+    }
+}
+
+}  // namespace
+}  // namespace tallamor
