@@ -124,8 +124,12 @@ std::unique_ptr<PhoneRegion> CompileRegion(std::string_view block) {
 std::unique_ptr<PhonePlans> PhonePlans::Read(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return nullptr;
+    return FromText(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+}
+
+std::unique_ptr<PhonePlans> PhonePlans::FromText(std::string contents) {
     auto plans = std::make_unique<PhonePlans>();
-    plans->text_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    plans->text_ = std::move(contents);
     std::string_view text = plans->text_;
     if (text.substr(0, kFirstLine.size() + 1) != std::string(kFirstLine) + '\n') return nullptr;
     text.remove_prefix(kFirstLine.size() + 1);

@@ -53,6 +53,8 @@ class PhonePlans {
 public:
     // Nothing when the file is missing, cut short or of another version.
     static std::unique_ptr<PhonePlans> Read(const std::filesystem::path& path);
+    // The same from the file's text.
+    static std::unique_ptr<PhonePlans> FromText(std::string text);
 
     // The region (GB), or nullptr when there is none or its plan uses a
     // form that cannot be read here. Safe from several threads at once.

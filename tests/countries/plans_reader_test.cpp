@@ -183,6 +183,9 @@ TEST_F(PlansAgainstLibrary, ReadEveryCountrysNumbersAsTheLibraryDoes) {
                     number[number.size() - 1 - static_cast<std::size_t>(i)] =
                         static_cast<char>('0' + random() % 10);
                 }
+                // A digit short or a digit over, now and then.
+                if (changed == 3) number.pop_back();
+                if (changed == 4) number.push_back(static_cast<char>('0' + random() % 10));
                 const std::string split = number.substr(0, 3) + "-" + number.substr(3);
                 std::string withCode = "+";
                 withCode.append(std::to_string(region->countryCode)).append("-").append(split);
@@ -196,6 +199,25 @@ TEST_F(PlansAgainstLibrary, ReadEveryCountrysNumbersAsTheLibraryDoes) {
                     EXPECT_TRUE(home) << region->trunkDigits << number << " in " << id;
                 }
             }
+        }
+    }
+}
+
+// Random digits of any length, in each of the countries people pick from.
+TEST_F(PlansAgainstLibrary, ReadRandomDigitsAsTheLibraryDoes) {
+    std::mt19937 random(11);
+    for (const OfferedCountry& country : kOfferedCountries) {
+        const std::string id(country.code);
+        const PhoneRegion* region = plans_->Region(id);
+        ASSERT_TRUE(region) << id;
+        for (int i = 0; i < 1000; ++i) {
+            std::string digits;
+            const std::size_t length = 4 + random() % 11;
+            while (digits.size() < length) digits.push_back(static_cast<char>('0' + random() % 10));
+            const std::string split = digits.substr(0, 2) + "-" + digits.substr(2);
+            ReadsAsLibrary(split, id);
+            ReadsAsLibrary(region->trunkDigits + split, id);
+            ReadsAsLibrary("+" + split, id);
         }
     }
 }
