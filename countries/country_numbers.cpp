@@ -25,15 +25,16 @@ std::filesystem::path& PlansPathOverride() {
     return path;
 }
 
-// The compiled plans, read once; nullptr without a usable file, when the
-// module reads every number.
+// The compiled plans, read once and kept for the run (freeing them at exit
+// would only cost time); nullptr without a usable file, when the module
+// reads every number.
 const PhonePlans* CompiledPlans() {
-    static const std::unique_ptr<PhonePlans> plans = [] {
+    static const PhonePlans* const plans = [] {
         std::filesystem::path path = PlansPathOverride();
         if (path.empty()) path = FindDataFile("phone-plans.txt");
-        return path.empty() ? nullptr : PhonePlans::Read(path);
+        return path.empty() ? nullptr : PhonePlans::Read(path).release();
     }();
-    return plans.get();
+    return plans;
 }
 
 struct PhonePlan {

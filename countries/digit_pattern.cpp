@@ -246,17 +246,33 @@ void DigitPattern::Emit(const Node& node, std::vector<Step>& program) {
 
 bool DigitPattern::Run(std::string_view digits, bool whole, std::size_t* end,
                        std::vector<std::size_t>* slots) const {
-    // Each (step, position) is tried once: one that failed fails again, as
-    // groups do not change what matches. Stamps spare clearing the table.
+    const std::vector<std::size_t> unset = slots != nullptr ? *slots : std::vector<std::size_t>();
+    const std::optional<bool> quick = Try(digits, whole, end, slots, false);
+    if (quick) return *quick;
+    if (slots != nullptr) *slots = unset;
+    return *Try(digits, whole, end, slots, true);
+}
+
+std::optional<bool> DigitPattern::Try(std::string_view digits, bool whole, std::size_t* end,
+                                      std::vector<std::size_t>* slots, bool remember) const {
+    // Remembering, each (step, position) is tried once: one that failed
+    // fails again, as groups do not change what matches, so no pattern takes
+    // long. Plans' patterns match in a few hundred steps, and are tried
+    // first without the table; past kStepsToRemember they are tried again
+    // with it. Stamps spare clearing the table.
+    constexpr std::size_t kStepsToRemember = 1 << 14;
     thread_local std::vector<std::uint32_t> tried;
     thread_local std::uint32_t stamp = 0;
     const std::size_t width = digits.size() + 1;
-    const std::size_t cells = program_.size() * width;
-    if (tried.size() < cells) tried.resize(cells, 0);
-    if (++stamp == 0) {
-        std::fill(tried.begin(), tried.end(), 0);
-        stamp = 1;
+    if (remember) {
+        const std::size_t cells = program_.size() * width;
+        if (tried.size() < cells) tried.resize(cells, 0);
+        if (++stamp == 0) {
+            std::fill(tried.begin(), tried.end(), 0);
+            stamp = 1;
+        }
     }
+    std::size_t steps = 0;
 
     struct Pending {
         std::uint32_t step;
@@ -278,9 +294,13 @@ bool DigitPattern::Run(std::string_view digits, bool whole, std::size_t* end,
         std::uint32_t step = next.step;
         std::size_t position = next.position;
         for (;;) {
-            std::uint32_t& mark = tried[step * width + position];
-            if (mark == stamp) break;
-            mark = stamp;
+            if (remember) {
+                std::uint32_t& mark = tried[step * width + position];
+                if (mark == stamp) break;
+                mark = stamp;
+            } else if (++steps > kStepsToRemember) {
+                return std::nullopt;
+            }
             const Step& s = program_[step];
             if (s.op == Op::Digit) {
                 if (position == digits.size() || !IsDigit(digits[position]) ||

@@ -4,9 +4,8 @@
 // |, ?, {n}, {n,} and {n,m}, and $ for the end. Matching follows the usual
 // backtracking engines (the leftmost alternative that matches, each
 // repetition as long as it can), so a match at the start and its groups are
-// what such an engine finds. Each state is tried once at each position, so
-// a match takes time in proportion to the pattern and the text, whatever
-// the pattern.
+// what such an engine finds. A match takes time at most in proportion to
+// the pattern and the text, whatever the pattern.
 
 #include <cstdint>
 #include <optional>
@@ -44,6 +43,9 @@ private:
     static void Emit(const Node& node, std::vector<Step>& program);
     bool Run(std::string_view digits, bool whole, std::size_t* end,
              std::vector<std::size_t>* slots) const;
+    // Nothing when not remembering and the steps ran out.
+    std::optional<bool> Try(std::string_view digits, bool whole, std::size_t* end,
+                            std::vector<std::size_t>* slots, bool remember) const;
 
     std::vector<Step> program_;
     std::size_t groups_ = 0;

@@ -1,8 +1,6 @@
 #include "phone_plans.h"
 
 #include <charconv>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
 namespace tallamor {
@@ -122,14 +120,23 @@ std::unique_ptr<PhoneRegion> CompileRegion(std::string_view block) {
 }  // namespace
 
 std::unique_ptr<PhonePlans> PhonePlans::Read(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return nullptr;
-    return FromText(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    // Mapped: a run reads the pages of the regions it asks for.
+    constexpr std::size_t kLargestFile = 64u << 20;
+    auto plans = std::make_unique<PhonePlans>();
+    plans->mapped_ = MappedFile(path, kLargestFile);
+    if (!plans->mapped_.Mapped()) return nullptr;
+    plans->text_ = plans->mapped_.Text();
+    return Indexed(std::move(plans));
 }
 
 std::unique_ptr<PhonePlans> PhonePlans::FromText(std::string contents) {
     auto plans = std::make_unique<PhonePlans>();
-    plans->text_ = std::move(contents);
+    plans->owned_ = std::move(contents);
+    plans->text_ = plans->owned_;
+    return Indexed(std::move(plans));
+}
+
+std::unique_ptr<PhonePlans> PhonePlans::Indexed(std::unique_ptr<PhonePlans> plans) {
     std::string_view text = plans->text_;
     if (text.substr(0, kFirstLine.size() + 1) != std::string(kFirstLine) + '\n') return nullptr;
     text.remove_prefix(kFirstLine.size() + 1);
@@ -144,8 +151,17 @@ std::unique_ptr<PhonePlans> PhonePlans::FromText(std::string contents) {
         const std::size_t newline = text.find('\n');
         if (newline == std::string_view::npos) return nullptr;  // cut short
         const std::string_view line = text.substr(0, newline);
+        // Only the lines that begin and end regions are read now; the rest
+        // when a number asks for their region.
+        const bool isEnd = line.rfind("end\t", 0) == 0;
+        const bool isRegion = line.rfind("region\t", 0) == 0;
+        if (!isEnd && !isRegion) {
+            if (current == nullptr) return nullptr;
+            text.remove_prefix(newline + 1);
+            continue;
+        }
         const std::vector<std::string_view> fields = Fields(line);
-        if (fields.front() == "end") {
+        if (isEnd) {
             close(line.data());
             const std::optional<int> count = fields.size() == 2 ? Number(fields[1]) : std::nullopt;
             if (!count || static_cast<std::size_t>(*count) != regions || newline + 1 != text.size()) {
@@ -153,7 +169,7 @@ std::unique_ptr<PhonePlans> PhonePlans::FromText(std::string contents) {
             }
             return plans;
         }
-        if (fields.front() == "region") {
+        {
             close(line.data());
             const std::optional<int> code = fields.size() == 5 ? Number(fields[2]) : std::nullopt;
             if (!code) return nullptr;
@@ -169,8 +185,6 @@ std::unique_ptr<PhonePlans> PhonePlans::FromText(std::string contents) {
             std::vector<std::string>& ofCode = plans->regionsOfCode_[*code];
             ofCode.insert(fields[3] == "main" ? ofCode.begin() : ofCode.end(), id);
             ++regions;
-        } else if (current == nullptr) {
-            return nullptr;
         }
         text.remove_prefix(newline + 1);
     }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "digit_pattern.h"
+#include "mapped_file.h"
 
 namespace tallamor {
 
@@ -75,7 +76,11 @@ private:
         std::unique_ptr<PhoneRegion> region;  // after compiled: nullptr when it cannot be read
     };
 
-    std::string text_;
+    static std::unique_ptr<PhonePlans> Indexed(std::unique_ptr<PhonePlans> plans);
+
+    MappedFile mapped_;
+    std::string owned_;
+    std::string_view text_;  // the file's text, in mapped_ or owned_
     std::map<std::string, std::unique_ptr<Entry>, std::less<>> entries_;
     std::vector<std::string> order_;
     std::map<int, std::vector<std::string>> regionsOfCode_;
