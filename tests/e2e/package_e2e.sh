@@ -80,6 +80,19 @@ hidden=$("${sudo[@]}" unshare --mount sh -c \
 [ "$hidden" = "1-800-FLOWERS" ] || fail "tallamor-cli vanity without /usr/share/dict gave: $hidden"
 passed "installed tallamor-cli vanity needs no scowl"
 
+# Another country's number: read by the packaged numbering plans without
+# loading libphonenumber; a form they leave to it, by the packaged module.
+plans=$(strace -f -e trace=openat -o "$E2E_TMP/plans.trace" \
+  tallamor-cli vanity --limit 1 --country GB '0800 356 9377' 2>&1) ||
+  fail "tallamor-cli vanity --country GB: $plans"
+[ "$plans" = "0800-FLOWERS" ] || fail "tallamor-cli vanity --country GB gave: $plans"
+grep -q 'phone-plans.txt' "$E2E_TMP/plans.trace" || fail "the packaged phone-plans.txt was not read"
+! grep -q 'libphonenumber' "$E2E_TMP/plans.trace" || fail "a GB number loaded libphonenumber"
+abroad=$(tallamor-cli vanity --limit 1 --country DE '00 44 800 356 9377' 2>&1) ||
+  fail "tallamor-cli vanity --country DE 00 44 ...: $abroad"
+[ "$abroad" = "+44-800-FLOWERS" ] || fail "tallamor-cli vanity --country DE 00 44 ... gave: $abroad"
+passed "installed tallamor-cli reads other countries' numbers"
+
 # Another language's list missing: the package to install is named.
 missing=$("${sudo[@]}" unshare --mount sh -c \
   'mount -t tmpfs tmpfs /usr/share/dict && exec env XDG_CACHE_HOME=/nonexistent tallamor-cli vanity --lang de 2255' 2>&1) &&
