@@ -6,6 +6,7 @@
 #include "cli_error.h"
 #include "number_pattern.h"
 #include "pattern_spelling.h"
+#include "shown_spelling.h"
 #include "spelling_search_options.h"
 
 using namespace tallamor;
@@ -15,8 +16,9 @@ namespace {
 class RankSpeller : public NumberSpeller {
   public:
     RankSpeller(const Dictionary& dictionary, const SpellingOptions& search,
-                const std::optional<NumberPattern>& with)
+                const std::optional<NumberPattern>& with, bool ascii)
         : dictionary_(dictionary),
+          ascii_(ascii),
           best_(dictionary, search),
           with_(with),
           withSpeller_(dictionary, search) {}
@@ -34,7 +36,8 @@ class RankSpeller : public NumberSpeller {
         }
         std::optional<Spelling> best = best_.Best(numberText, minScore, kept);
         if (!best) return std::nullopt;
-        listed.spelling = std::move(best->text);
+        // Shown as vanity shows it: each word as its language writes it.
+        listed.spelling = ShownSpellingText(dictionary_, *best, ascii_);
         for (const PlacedWord& word : best->words) {
             listed.words.emplace_back(dictionary_.Shown(word.word));
         }
@@ -45,6 +48,7 @@ class RankSpeller : public NumberSpeller {
 
   private:
     const Dictionary& dictionary_;
+    bool ascii_;
     BestSpellings best_;
     const std::optional<NumberPattern>& with_;
     PatternSpeller withSpeller_;
@@ -86,7 +90,8 @@ void RankCommand::Run() const {
     const Dictionary dictionary = LoadDictionary(o.dictionary, "");
     RunNumberList(o.list,
                   [&]() -> std::unique_ptr<NumberSpeller> {
-                      return std::make_unique<RankSpeller>(dictionary, o.search, with);
+                      return std::make_unique<RankSpeller>(dictionary, o.search, with,
+                                                                    o.dictionary.ascii);
                   },
                   {"ranked", false, {}, {}});
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <random>
 #include <sstream>
 #include <string>
@@ -267,6 +268,29 @@ TEST(CliRankAndFind, JsonLinesAreValidJsonOneObjectALine) {
         EXPECT_EQ(first["words"], c.words);
         EXPECT_EQ(records[1]["number"], "(800) 235-6937");
     }
+}
+
+// Another language's words show in rank as in vanity, as the language writes
+// them (or without marks with --ascii), and JSON carries them as UTF-8.
+TEST(CliRank, ShowsAnotherLanguagesWordsAsWritten) {
+    const std::filesystem::path german = std::filesystem::path(TALLAMOR_CLI_PATH)
+                                             .parent_path()
+                                             .parent_path() /
+                                         "share" / "tallamor" / "words-de.bin";
+    if (!std::filesystem::exists(german)) GTEST_SKIP() << "no words-de.bin (wngerman)";
+    const Args rank = {"rank", "--lang", "de", "--keypad", "modern", "--country", "DE"};
+    const auto run = [&](Args extra) {
+        Args args = rank;
+        args.insert(args.end(), extra.begin(), extra.end());
+        return RunCli(args, WithInput("0800 787273\n"));
+    };
+    EXPECT_EQ(run({}).out, "52\t0800-STRAßE\t0800787273\n");
+    EXPECT_EQ(run({"--ascii"}).out, "52\t0800-STRASSE\t0800787273\n");
+    const RunResult json = run({"--json"});
+    ASSERT_EQ(json.status, 0) << json.err;
+    const nlohmann::json record = nlohmann::json::parse(json.out);
+    EXPECT_EQ(record["spelling"], "0800-STRAßE");
+    EXPECT_EQ(record["words"], std::vector<std::string>{"Straße"});
 }
 
 TEST(CliFind, PrintsTheDigitsAPatternDialsOnEachKeypad) {
