@@ -11,8 +11,9 @@ constexpr std::uint16_t kAnyDigit = 0x3FF;
 // Bounds that no numbering plan comes near, so that no text can make a
 // pattern of unbounded size.
 constexpr int kMostRepeats = 64;
-constexpr std::size_t kMostSteps = 1 << 20;
+constexpr std::size_t kMostSteps = 1 << 13;  // plans' largest pattern takes about 800
 constexpr int kMostNesting = 64;
+constexpr std::size_t kLongestText = 64;
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
@@ -179,17 +180,44 @@ std::optional<DigitPattern> DigitPattern::Compile(std::string_view text) {
     Parser parser(text);
     std::optional<Node> whole = parser.Whole();
     if (!whole) return std::nullopt;
+    if (Size(*whole) >= kMostSteps) return std::nullopt;
     DigitPattern pattern;
     pattern.groups_ = parser.Groups();
     Emit(*whole, pattern.program_);
-    if (pattern.program_.size() >= kMostSteps) return std::nullopt;
     pattern.program_.push_back({Op::Match});
     return pattern;
 }
 
+std::size_t DigitPattern::Size(const Node& node) {
+    // Counted up to kMostSteps, past which a pattern is refused.
+    const auto add = [](std::size_t a, std::size_t b) { return std::min(a + b, kMostSteps); };
+    const auto times = [](std::size_t a, int n) {
+        return std::min(a * static_cast<std::size_t>(n), kMostSteps);
+    };
+    std::size_t size = 0;
+    switch (node.kind) {
+        case Node::Kind::Digits:
+        case Node::Kind::End:
+            return 1;
+        case Node::Kind::Sequence:
+            for (const Node& part : node.parts) size = add(size, Size(part));
+            return size;
+        case Node::Kind::Group:
+            return add(Size(node.parts.front()), node.group >= 0 ? 2 : 0);
+        case Node::Kind::Either:
+            for (const Node& part : node.parts) size = add(size, Size(part) + 2);
+            return size;
+        case Node::Kind::Repeat: {
+            const std::size_t part = Size(node.parts.front());
+            if (part == 0) return 0;  // a repeat of nothing is nothing
+            size = times(part, node.least);
+            return add(size, node.most < 0 ? part + 2 : times(part + 1, node.most - node.least));
+        }
+    }
+    return size;
+}
+
 void DigitPattern::Emit(const Node& node, std::vector<Step>& program) {
-    // Past the bound the pattern is refused (Compile); stop growing it.
-    if (program.size() >= kMostSteps) return;
     const auto here = [&program] { return static_cast<std::uint32_t>(program.size()); };
     switch (node.kind) {
         case Node::Kind::Digits:
@@ -222,6 +250,7 @@ void DigitPattern::Emit(const Node& node, std::vector<Step>& program) {
         }
         case Node::Kind::Repeat: {
             const Node& part = node.parts.front();
+            if (Size(part) == 0) return;
             for (int i = 0; i < node.least; ++i) Emit(part, program);
             if (node.most < 0) {
                 const std::uint32_t loop = here();
@@ -246,6 +275,7 @@ void DigitPattern::Emit(const Node& node, std::vector<Step>& program) {
 
 bool DigitPattern::Run(std::string_view digits, bool whole, std::size_t* end,
                        std::vector<std::size_t>* slots) const {
+    if (program_.empty() || digits.size() > kLongestText) return false;
     const std::vector<std::size_t> unset = slots != nullptr ? *slots : std::vector<std::size_t>();
     const std::optional<bool> quick = Try(digits, whole, end, slots, false);
     if (quick) return *quick;
@@ -340,7 +370,7 @@ bool DigitPattern::Matches(std::string_view digits) const {
 std::optional<std::size_t> DigitPattern::MatchesStart(std::string_view digits,
                                                       std::vector<std::string>* groups) const {
     constexpr std::size_t kUnset = static_cast<std::size_t>(-1);
-    std::vector<std::size_t> slots(2 * groups_, kUnset);
+    std::vector<std::size_t> slots(groups != nullptr ? 2 * groups_ : 0, kUnset);
     std::size_t end = 0;
     if (!Run(digits, false, &end, groups != nullptr ? &slots : nullptr)) return std::nullopt;
     if (groups != nullptr) {

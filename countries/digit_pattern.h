@@ -4,8 +4,10 @@
 // |, ?, {n}, {n,} and {n,m}, and $ for the end. Matching follows the usual
 // backtracking engines (the leftmost alternative that matches, each
 // repetition as long as it can), so a match at the start and its groups are
-// what such an engine finds. A match takes time at most in proportion to
-// the pattern and the text, whatever the pattern.
+// what such an engine finds. A pattern of more than a few thousand steps is
+// refused, and a match takes time at most in proportion to the pattern and
+// the text, whatever the pattern. A text of more than 64 digits (no number
+// is so long) matches nothing.
 
 #include <cstdint>
 #include <optional>
@@ -29,6 +31,8 @@ public:
                                             std::vector<std::string>* groups = nullptr) const;
 
     std::size_t GroupCount() const { return groups_; }
+    // The steps the pattern compiled to: its size.
+    std::size_t Steps() const { return program_.size(); }
 
 private:
     enum class Op : std::uint8_t { Digit, Split, Jump, Save, End, Match };
@@ -40,6 +44,7 @@ private:
     };
     struct Node;
     class Parser;
+    static std::size_t Size(const Node& node);
     static void Emit(const Node& node, std::vector<Step>& program);
     bool Run(std::string_view digits, bool whole, std::size_t* end,
              std::vector<std::size_t>* slots) const;

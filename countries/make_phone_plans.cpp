@@ -5,7 +5,7 @@
 // what they cannot.
 //
 // One region a block, each line a tab-separated record:
-//   region  GB  44  main|shared  token|-
+//   region  GB  44  main|other   token|-   (other: not the main region of its code)
 //   idd     00                          the international prefix
 //   prefix  0                           the trunk prefix, as formats show it
 //   parse   0                           what reading strips as a trunk prefix
@@ -26,7 +26,9 @@
 #include <string>
 
 namespace i18n::phonenumbers {
-// The library's compiled metadata (exported by libphonenumber).
+// The library's compiled metadata: exported by libphonenumber, though no
+// installed header declares it, so a library that drops it breaks this
+// build, not the programs.
 int metadata_size();
 const void* metadata_get();
 }  // namespace i18n::phonenumbers
@@ -66,7 +68,7 @@ void WriteRegion(std::ostream& out, const PhoneMetadata& region, const PhoneNumb
     std::string token;
     util.GetCountryMobileToken(region.country_code(), &token);
     out << "region\t" << region.id() << '\t' << region.country_code() << '\t'
-        << (region.main_country_for_code() ? "main" : "shared") << '\t'
+        << (region.main_country_for_code() ? "main" : "other") << '\t'
         << (token.empty() ? "-" : "token") << '\n';
     if (region.has_international_prefix()) out << "idd\t" << region.international_prefix() << '\n';
     if (region.has_national_prefix()) out << "prefix\t" << region.national_prefix() << '\n';
@@ -79,11 +81,13 @@ void WriteRegion(std::ostream& out, const PhoneMetadata& region, const PhoneNumb
     if (region.has_leading_digits()) out << "leading\t" << region.leading_digits() << '\n';
     WriteDesc(out, "general", region.general_desc());
     // The kinds whose numbers are valid, as the library's number-type check
-    // goes through them.
+    // goes through them: mobile numbers only where their pattern is not the
+    // fixed lines' (where it is, the check never reads it).
     for (const PhoneNumberDesc* desc :
          {&region.premium_rate(), &region.toll_free(), &region.shared_cost(), &region.voip(),
           &region.personal_number(), &region.pager(), &region.uan(), &region.voicemail(),
           &region.fixed_line(), &region.mobile()}) {
+        if (desc == &region.mobile() && region.same_mobile_and_fixed_line_pattern()) continue;
         if (!desc->national_number_pattern().empty()) WriteDesc(out, "type", *desc);
         if (desc->has_example_number()) out << "example\t" << desc->example_number() << '\n';
     }

@@ -1,7 +1,6 @@
 #include "phone_plans.h"
 
 #include <charconv>
-#include <sstream>
 
 namespace tallamor {
 
@@ -39,21 +38,39 @@ std::optional<std::vector<int>> Lengths(std::string_view text) {
     }
 }
 
-std::optional<NumberKind> Kind(std::string_view lengths, std::string_view pattern) {
+// Compiles a region's patterns, up to a bound on all of them together that
+// no plan comes near (the largest takes a few thousand steps), so that no
+// file can make a region of unbounded size.
+class RegionPatterns {
+  public:
+    std::optional<DigitPattern> Compile(std::string_view text) {
+        std::optional<DigitPattern> pattern = DigitPattern::Compile(text);
+        if (!pattern || pattern->Steps() > stepsLeft_) return std::nullopt;
+        stepsLeft_ -= pattern->Steps();
+        return pattern;
+    }
+
+  private:
+    std::size_t stepsLeft_ = 1 << 16;
+};
+
+std::optional<NumberKind> Kind(RegionPatterns& patterns, std::string_view lengths,
+                               std::string_view pattern) {
     std::optional<std::vector<int>> read = Lengths(lengths);
-    std::optional<DigitPattern> compiled = DigitPattern::Compile(pattern);
+    std::optional<DigitPattern> compiled = patterns.Compile(pattern);
     if (!read || !compiled) return std::nullopt;
     return NumberKind{std::move(*read), std::move(*compiled)};
 }
 
-std::optional<NumberGrouping> Grouping(const std::vector<std::string_view>& fields) {
+std::optional<NumberGrouping> Grouping(RegionPatterns& patterns,
+                                       const std::vector<std::string_view>& fields) {
     if (fields.size() != 5) return std::nullopt;
-    std::optional<DigitPattern> pattern = DigitPattern::Compile(fields[1]);
+    std::optional<DigitPattern> pattern = patterns.Compile(fields[1]);
     if (!pattern) return std::nullopt;
     NumberGrouping grouping{std::move(*pattern), std::string(fields[2]), std::nullopt,
                             std::string(fields[4])};
     if (!fields[3].empty()) {
-        grouping.leading = DigitPattern::Compile(fields[3]);
+        grouping.leading = patterns.Compile(fields[3]);
         if (!grouping.leading) return std::nullopt;
     }
     return grouping;
@@ -63,14 +80,14 @@ std::optional<NumberGrouping> Grouping(const std::vector<std::string_view>& fiel
 // this reader knows.
 std::unique_ptr<PhoneRegion> CompileRegion(std::string_view block) {
     auto region = std::make_unique<PhoneRegion>();
-    std::istringstream lines{std::string(block)};
-    std::string line;
+    RegionPatterns patterns;
     bool general = false;
-    while (std::getline(lines, line)) {
-        const std::vector<std::string_view> fields = Fields(line);
+    while (!block.empty()) {
+        const std::size_t newline = block.find('\n');
+        const std::vector<std::string_view> fields = Fields(block.substr(0, newline));
+        block.remove_prefix(newline == std::string_view::npos ? block.size() : newline + 1);
         const std::string_view what = fields.front();
         const std::string_view last = fields.back();
-        std::optional<DigitPattern> pattern;
         if (what == "region") {
             if (fields.size() != 5) return nullptr;
             const std::optional<int> code = Number(fields[2]);
@@ -79,7 +96,7 @@ std::unique_ptr<PhoneRegion> CompileRegion(std::string_view block) {
             region->countryCode = *code;
             region->mobileToken = fields[4] == "token";
         } else if (what == "idd" || what == "parse" || what == "leading") {
-            pattern = DigitPattern::Compile(last);
+            std::optional<DigitPattern> pattern = patterns.Compile(last);
             if (!pattern) return nullptr;
             (what == "idd" ? region->internationalPrefix
                            : what == "parse" ? region->trunkPrefix : region->leading) =
@@ -89,7 +106,7 @@ std::unique_ptr<PhoneRegion> CompileRegion(std::string_view block) {
         } else if (what == "general" || what == "type") {
             const std::size_t count = what == "general" ? 4 : 3;
             if (fields.size() != count) return nullptr;
-            std::optional<NumberKind> kind = Kind(fields[1], last);
+            std::optional<NumberKind> kind = Kind(patterns, fields[1], last);
             if (!kind) return nullptr;
             if (what == "type") {
                 region->kinds.push_back(std::move(*kind));
@@ -101,7 +118,7 @@ std::unique_ptr<PhoneRegion> CompileRegion(std::string_view block) {
             region->localLengths = std::move(*local);
             general = true;
         } else if (what == "format" || what == "world") {
-            std::optional<NumberGrouping> grouping = Grouping(fields);
+            std::optional<NumberGrouping> grouping = Grouping(patterns, fields);
             if (!grouping) return nullptr;
             (what == "format" ? region->groupings : region->worldGroupings)
                 .push_back(std::move(*grouping));

@@ -37,7 +37,7 @@ struct PhoneRegion {
     std::string id;  // GB, or 001 for a plan of no country
     int countryCode = 0;
     bool mobileToken = false;  // its mobile numbers carry a token after the country code
-    std::string trunkDigits;   // the trunk prefix dialled at home (0), if any
+    std::string trunkDigits;   // the trunk prefix dialled at home (0), if any: for tests
     std::optional<DigitPattern> internationalPrefix;
     std::optional<DigitPattern> trunkPrefix;  // as reading strips it
     bool trunkPrefixRewritten = false;        // reading rewrites it, not only strips it
@@ -47,7 +47,7 @@ struct PhoneRegion {
     std::vector<NumberKind> kinds;
     std::vector<NumberGrouping> groupings;
     std::vector<NumberGrouping> worldGroupings;  // empty: as groupings
-    std::vector<std::string> examples;
+    std::vector<std::string> examples;  // a valid number of each kind: for tests
 };
 
 class PhonePlans {

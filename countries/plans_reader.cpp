@@ -55,45 +55,56 @@ std::string WithoutTrunkPrefix(const PhoneRegion& region, const std::string& dig
     return rest;
 }
 
+// Where the first $N of rule is from at on, or npos.
+std::size_t NextGroup(std::string_view rule, std::size_t at) {
+    for (at = rule.find('$', at); at != std::string_view::npos; at = rule.find('$', at + 1)) {
+        if (at + 1 < rule.size() && rule[at + 1] >= '0' && rule[at + 1] <= '9') return at;
+    }
+    return std::string_view::npos;
+}
+
+// Whether rule is of the one form the plans use: text, and $N for group N.
+bool IsPlainRule(std::string_view rule) {
+    if (rule.find('\\') != std::string_view::npos) return false;
+    for (std::size_t at = rule.find('$'); at != std::string_view::npos; at = rule.find('$', at + 1)) {
+        if (NextGroup(rule, at) != at) return false;
+    }
+    return true;
+}
+
 // rule with each $N replaced by group N; nothing for a rule of another form.
 std::optional<std::string> Substituted(std::string_view rule, const std::vector<std::string>& groups) {
+    if (!IsPlainRule(rule)) return std::nullopt;
     std::string text;
-    for (std::size_t i = 0; i < rule.size(); ++i) {
-        if (rule[i] == '\\') return std::nullopt;
-        if (rule[i] != '$') {
-            text.push_back(rule[i]);
-            continue;
-        }
-        if (i + 1 == rule.size() || rule[i + 1] < '1' || rule[i + 1] > '9') return std::nullopt;
-        const std::size_t group = static_cast<std::size_t>(rule[++i] - '1');
-        if (group >= groups.size()) return std::nullopt;
-        text += groups[group];
+    std::size_t at = 0;
+    for (std::size_t group = NextGroup(rule, 0); group != std::string_view::npos;
+         group = NextGroup(rule, at)) {
+        const auto n = static_cast<std::size_t>(rule[group + 1] - '0');
+        if (n == 0 || n > groups.size()) return std::nullopt;
+        text.append(rule, at, group - at);
+        text += groups[n - 1];
+        at = group + 2;
     }
+    text.append(rule, at);
     return text;
 }
 
 // The rule with its first group written as at home: trunkRule (0$1) with
 // that group's $N for its $1.
 std::optional<std::string> WithTrunkRule(const std::string& rule, const std::string& trunkRule) {
-    std::size_t first = 0;
-    while ((first = rule.find('$', first)) != std::string::npos &&
-           (first + 1 == rule.size() || rule[first + 1] < '0' || rule[first + 1] > '9')) {
-        ++first;
-    }
+    const std::size_t first = NextGroup(rule, 0);
     if (first == std::string::npos) return rule;
-    const std::string token = rule.substr(first, 2);
+    if (!IsPlainRule(trunkRule)) return std::nullopt;
     std::string home;
-    for (std::size_t i = 0; i < trunkRule.size(); ++i) {
-        if (trunkRule[i] == '\\') return std::nullopt;
-        if (trunkRule[i] != '$') {
-            home.push_back(trunkRule[i]);
-        } else if (i + 1 < trunkRule.size() && trunkRule[i + 1] == '1') {
-            home += token;
-            ++i;
-        } else {
-            return std::nullopt;
-        }
+    std::size_t at = 0;
+    for (std::size_t group = NextGroup(trunkRule, 0); group != std::string::npos;
+         group = NextGroup(trunkRule, at)) {
+        if (trunkRule[group + 1] != '1') return std::nullopt;
+        home.append(trunkRule, at, group - at);
+        home.append(rule, first, 2);
+        at = group + 2;
     }
+    home.append(trunkRule, at);
     return rule.substr(0, first) + home + rule.substr(first + 2);
 }
 

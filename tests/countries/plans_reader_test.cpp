@@ -65,9 +65,19 @@ TEST(DigitPattern, RefusesOtherForms) {
           "(?=1)", "\\"}) {
         EXPECT_FALSE(DigitPattern::Compile(text)) << text;
     }
-    // However deep or wide, a pattern is refused or compiled, never a crash.
+    // However deep, wide or repeated, a pattern is refused or compiled at
+    // once, never a crash or a long wait.
     EXPECT_FALSE(DigitPattern::Compile(std::string(100000, '(') + std::string(100000, ')')));
     EXPECT_FALSE(DigitPattern::Compile("((((\\d{64}){64}){64}){64})"));
+    EXPECT_FALSE(DigitPattern::Compile("(?:(?:(?:\\d{0,63}){64}){64}){2}"));
+    std::string nothing = "(?:)";
+    for (int i = 0; i < 9; ++i) nothing = "(?:" + nothing + "){64}";
+    const std::optional<DigitPattern> empty = DigitPattern::Compile(nothing);
+    ASSERT_TRUE(empty);
+    EXPECT_TRUE(empty->Matches(""));
+    // No pattern matches more than 64 digits, nor one never compiled.
+    EXPECT_FALSE(DigitPattern::Compile("\\d*")->Matches(std::string(65, '1')));
+    EXPECT_FALSE(DigitPattern().Matches(""));
 }
 
 TEST(DigitPattern, NestedRepeatsTakeTimeInProportion) {
@@ -113,11 +123,18 @@ TEST_F(PlansFile, ThatIsMissingCutShortOrOfAnotherVersionIsNotRead) {
 }
 
 TEST_F(PlansFile, ARegionOfPatternsNotReadHereIsLeftToTheLibrary) {
+    // A form this reader does not know; patterns too large together.
+    std::string large;
+    for (int i = 0; i < 10; ++i) large += "type\t-\t(?:\\d{0,63}){60}\n";
     const auto plans = PhonePlans::Read(Write(
-        "tallamor-phone-plans 1\nregion\tXA\t999\tmain\t-\ngeneral\t10\t-\t[^0]\\d{9}\nend\t1\n"));
+        "tallamor-phone-plans 1\nregion\tXA\t999\tmain\t-\ngeneral\t10\t-\t[^0]\\d{9}\n"
+        "region\tXC\t998\tmain\t-\ngeneral\t10\t-\t\\d{10}\n" +
+        large + "end\t2\n"));
     ASSERT_TRUE(plans);
     EXPECT_TRUE(plans->HasRegion("XA"));
     EXPECT_FALSE(plans->Region("XA"));
+    EXPECT_TRUE(plans->HasRegion("XC"));
+    EXPECT_FALSE(plans->Region("XC"));
     EXPECT_FALSE(ReadWithPlans(*plans, "0800-123456", "XA"));
     const auto unknown = ReadWithPlans(*plans, "0800-123456", "XB");
     ASSERT_TRUE(unknown);
