@@ -32,16 +32,19 @@ bool HasNumber(const PhoneRegion& region, std::string_view number) {
                        [number](const NumberKind& kind) { return IsOfKind(kind, number); });
 }
 
-// Whether a number of this length can be dialled across the region, the
-// test that decides whether reading strips a trunk prefix.
-std::optional<bool> IsDialledLength(const PhoneRegion& region, std::size_t length) {
+// How a number's length fits the region, as the library tests it.
+enum class LengthFit { kPossible, kTooShort, kTooLong, kLocalOnly, kInvalid };
+
+std::optional<LengthFit> FitOf(const PhoneRegion& region, std::size_t length) {
     const std::vector<int>& lengths = region.general.lengths;
     if (lengths.empty()) return std::nullopt;
-    if (lengths.front() == -1 || Has(region.localLengths, length)) return false;
+    if (lengths.front() == -1) return LengthFit::kInvalid;
+    if (Has(region.localLengths, length)) return LengthFit::kLocalOnly;
     const int actual = static_cast<int>(length);
-    if (actual < lengths.front()) return false;
-    if (actual > lengths.back()) return true;  // too long is still read so
-    return Has(lengths, length);
+    if (actual == lengths.front()) return LengthFit::kPossible;
+    if (actual < lengths.front()) return LengthFit::kTooShort;
+    if (actual > lengths.back()) return LengthFit::kTooLong;
+    return Has(lengths, length) ? LengthFit::kPossible : LengthFit::kInvalid;
 }
 
 // digits without the trunk prefix, if it has one and the rest still reads
@@ -146,6 +149,35 @@ std::optional<bool> IsValid(const PhonePlans& plans, const std::vector<std::stri
     return false;
 }
 
+// The country code at the start of digits (one to three digits, never
+// beginning with 0), taken off them; 0 when there is none.
+int TakeCountryCode(const PhonePlans& plans, std::string& digits) {
+    for (std::size_t length = 1; length <= kLongestCountryCode && length <= digits.size() &&
+                                 digits[0] != '0';
+         ++length) {
+        const int code = std::stoi(digits.substr(0, length));
+        if (!plans.RegionsOf(code).empty()) {
+            digits.erase(0, length);
+            return code;
+        }
+    }
+    return 0;
+}
+
+// Whether digits, a number of region that begins with its country code but
+// no +, is read without the code: when the rest reads as a number and the
+// whole does not, or when the whole is too long.
+std::optional<bool> WithoutOwnCountryCode(const PhoneRegion& region, const std::string& digits) {
+    const std::string code = std::to_string(region.countryCode);
+    if (digits.rfind(code, 0) != 0) return false;
+    std::string rest = digits.substr(code.size());
+    if (region.trunkPrefix) rest = WithoutTrunkPrefix(region, rest);
+    const DigitPattern& any = region.general.pattern;
+    const std::optional<LengthFit> fit = FitOf(region, digits.size());
+    if (!fit) return std::nullopt;
+    return (!any.Matches(digits) && any.Matches(rest)) || *fit == LengthFit::kTooLong;
+}
+
 }  // namespace
 
 std::optional<TallamorPhoneReading> ReadWithPlans(const PhonePlans& plans, const char* written,
@@ -170,28 +202,31 @@ std::optional<TallamorPhoneReading> ReadWithPlans(const PhonePlans& plans, const
     }
     if (digits.size() <= kShortestNumber) return std::nullopt;
 
-    int countryCode = asked->countryCode;
-    if (plus) {
-        countryCode = 0;
-        for (std::size_t length = 1; length <= kLongestCountryCode && digits[0] != '0'; ++length) {
-            const int code = std::stoi(digits.substr(0, length));
-            if (!plans.RegionsOf(code).empty()) {
-                countryCode = code;
-                digits.erase(0, length);
-                break;
-            }
+    // Dialled from abroad: with a + or the region's international prefix,
+    // unless a 0 follows it (no country code begins with one).
+    bool abroad = plus;
+    if (!plus && asked->internationalPrefix) {
+        const std::optional<std::size_t> prefix = asked->internationalPrefix->MatchesStart(digits);
+        if (prefix && (*prefix == digits.size() || digits[*prefix] != '0')) {
+            digits.erase(0, *prefix);
+            abroad = true;
         }
+    }
+    int countryCode = asked->countryCode;
+    if (abroad) {
+        if (digits.size() <= kShortestNumber) return std::nullopt;
+        countryCode = TakeCountryCode(plans, digits);
         if (countryCode == 0) return std::nullopt;
     } else {
-        // Dialled from abroad, or with the country code but no +: the
-        // library weighs either reading against the other.
-        if (asked->internationalPrefix && asked->internationalPrefix->MatchesStart(digits)) {
-            return std::nullopt;
+        const std::optional<bool> withoutCode = WithoutOwnCountryCode(*asked, digits);
+        if (!withoutCode) return std::nullopt;
+        if (*withoutCode) {
+            digits.erase(0, std::to_string(countryCode).size());
+            if (asked->trunkPrefix) digits = WithoutTrunkPrefix(*asked, digits);
         }
-        if (digits.rfind(std::to_string(countryCode), 0) == 0) return std::nullopt;
     }
     const std::vector<std::string>& regions = plans.RegionsOf(countryCode);
-    const PhoneRegion* plan = plus ? plans.Region(regions.front()) : asked;
+    const PhoneRegion* plan = abroad ? plans.Region(regions.front()) : asked;
     if (plan == nullptr || plan->id == "001" || plan->mobileToken || plan->trunkPrefixRewritten ||
         digits.size() < kShortestNumber) {
         return std::nullopt;
@@ -199,10 +234,11 @@ std::optional<TallamorPhoneReading> ReadWithPlans(const PhonePlans& plans, const
 
     std::string number = digits;
     if (plan->trunkPrefix) {
+        // Stripped when the rest is of a length dialled across the region.
         std::string rest = WithoutTrunkPrefix(*plan, digits);
-        const std::optional<bool> dialled = IsDialledLength(*plan, rest.size());
-        if (!dialled) return std::nullopt;
-        if (*dialled) number = std::move(rest);
+        const std::optional<LengthFit> fit = FitOf(*plan, rest.size());
+        if (!fit) return std::nullopt;
+        if (*fit == LengthFit::kPossible || *fit == LengthFit::kTooLong) number = std::move(rest);
     }
     if (number.size() < kShortestNumber || number.size() > kLongestNumber ||
         number.find_first_not_of('0') == std::string::npos) {
@@ -210,7 +246,7 @@ std::optional<TallamorPhoneReading> ReadWithPlans(const PhonePlans& plans, const
     }
 
     PlanReading read;
-    read.international = plus;
+    read.international = plus || countryCode != asked->countryCode;
     read.countryCode = countryCode;
     read.country = regions.front();
     read.significant = number;

@@ -3,11 +3,11 @@
 // phone-plan module reads it with libphonenumber, in a fraction of the time
 // and without loading the library. It reads numbers as the programs hand
 // them over (digits in groups split by dashes, and a leading + with a
-// country code) in their usual forms; a form the library treats in a way of
-// its own (a number dialled with the international prefix, or with the
-// country code but no +, a trunk prefix the plan rewrites, a plan of no
-// country, a number too short or too long) is left to the module, and so is
-// any region whose plan uses a pattern this reader does not know.
+// country code), also dialled with the international prefix or written with
+// the country code but no +. Left to the module: the plans that rewrite
+// their trunk prefix, plans of no country, numbers too short or too long to
+// tell, the one country whose mobile numbers carry a token, and any region
+// whose plan uses a pattern this reader does not know.
 
 #include <optional>
 

@@ -209,6 +209,10 @@ TEST_F(PlansAgainstLibrary, ReadEveryCountrysNumbersAsTheLibraryDoes) {
                 const bool world = ReadsAsLibrary(withCode, id);
                 const bool home = ReadsAsLibrary(region->trunkDigits + split, id);
                 ReadsAsLibrary(number, id);
+                // Dialled from abroad without the +, and with the code alone.
+                for (const char* prefix : {"00", "011", ""}) {
+                    ReadsAsLibrary(prefix + std::to_string(region->countryCode) + "-" + split, id);
+                }
                 // The countries people pick from are read without the
                 // library in their usual forms.
                 if (offered.count(id) != 0 && id != "US") {
@@ -235,16 +239,29 @@ TEST_F(PlansAgainstLibrary, ReadRandomDigitsAsTheLibraryDoes) {
             ReadsAsLibrary(split, id);
             ReadsAsLibrary(region->trunkDigits + split, id);
             ReadsAsLibrary("+" + split, id);
+            ReadsAsLibrary("00" + split, id);
+            ReadsAsLibrary(std::to_string(region->countryCode) + split, id);
         }
+    }
+}
+
+TEST_F(PlansAgainstLibrary, ReadNumbersDialledFromAbroadOrWithTheirCodeAlone) {
+    for (const auto& [written, country] : std::initializer_list<std::pair<std::string, std::string>>{
+             {"00-44-800-3569377", "DE"},  // the international prefix
+             {"00-49-800-3569377", "DE"},  // its own code so dialled: read as at home
+             {"44-800-3569377", "GB"},     // the country code without +
+             {"0011-61-1300-225563", "AU"},
+             {"00-0800-3569377", "GB"}}) {  // no code begins with 0
+        EXPECT_TRUE(ReadsAsLibrary(written, country)) << written << " in " << country;
     }
 }
 
 TEST_F(PlansAgainstLibrary, LeaveToTheLibraryTheFormsItReadsItsOwnWay) {
     for (const auto& [written, country] : std::initializer_list<std::pair<std::string, std::string>>{
-             {"00-44-800-3569377", "DE"},  // the international prefix
-             {"44-800-3569377", "GB"},     // the country code without +
-             {"+800-1234-5678", "GB"},     // a plan of no country
-             {"12", "GB"},                 // too short to tell
+             {"01534-456789", "JE"},     // a plan that rewrites its trunk prefix
+             {"+800-1234-5678", "GB"},   // a plan of no country
+             {"00-800-1234-5678", "DE"},
+             {"12", "GB"},               // too short to tell
              {"0800-ABC", "GB"}}) {
         EXPECT_FALSE(ReadWithPlans(*plans_, written.c_str(), country.c_str())) << written;
     }

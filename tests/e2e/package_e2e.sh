@@ -81,7 +81,8 @@ hidden=$("${sudo[@]}" unshare --mount sh -c \
 passed "installed tallamor-cli vanity needs no scowl"
 
 # Another country's number: read by the packaged numbering plans without
-# loading libphonenumber; a form they leave to it, by the packaged module.
+# loading libphonenumber, also when dialled from abroad; a plan they leave to
+# it (Jersey rewrites its trunk prefix), by the packaged module.
 plans=$(strace -f -e trace=openat -o "$E2E_TMP/plans.trace" \
   tallamor-cli vanity --limit 1 --country GB '0800 356 9377' 2>&1) ||
   fail "tallamor-cli vanity --country GB: $plans"
@@ -91,6 +92,11 @@ grep -q 'phone-plans.txt' "$E2E_TMP/plans.trace" || fail "the packaged phone-pla
 abroad=$(tallamor-cli vanity --limit 1 --country DE '00 44 800 356 9377' 2>&1) ||
   fail "tallamor-cli vanity --country DE 00 44 ...: $abroad"
 [ "$abroad" = "+44-800-FLOWERS" ] || fail "tallamor-cli vanity --country DE 00 44 ... gave: $abroad"
+jersey=$(strace -f -e trace=openat -o "$E2E_TMP/module.trace" \
+  tallamor-cli vanity --limit 1 --country JE '01534 456789' 2>&1) ||
+  fail "tallamor-cli vanity --country JE: $jersey"
+[ "$jersey" = "01534-4-LOST-9" ] || fail "tallamor-cli vanity --country JE gave: $jersey"
+grep -q 'libphonenumber' "$E2E_TMP/module.trace" || fail "a Jersey number did not load the module"
 passed "installed tallamor-cli reads other countries' numbers"
 
 # Another language's list missing: the package to install is named.
