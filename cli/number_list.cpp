@@ -22,6 +22,7 @@
 #include "country_option.h"
 #include "digit_lines.h"
 #include "line_reader.h"
+#include "marked_letters.h"
 #include "number_check.h"
 #include "number_formats.h"
 #include "number_lines.h"
@@ -89,27 +90,6 @@ struct ListedKey {
     std::size_t length = 0;
 };
 
-// The length of the valid UTF-8 sequence at the start of text (2 to 4
-// bytes, neither overlong nor a surrogate), or 0.
-std::size_t Utf8SequenceLength(std::string_view text) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char first = byte(0);
-    const std::size_t length = (first >> 5) == 0x6 ? 2 : (first >> 4) == 0xe ? 3
-                               : (first >> 3) == 0x1e                    ? 4
-                                                                          : 0;
-    if (length == 0 || length > text.size()) return 0;
-    std::uint32_t point = first & (0x7fu >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(i) >> 6) != 0x2) return 0;
-        point = (point << 6) | (byte(i) & 0x3fu);
-    }
-    constexpr std::uint32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (point < kLeast[length] || point > 0x10ffff || (point >= 0xd800 && point <= 0xdfff)) {
-        return 0;
-    }
-    return length;
-}
-
 // JSON strings of outside text: quotes, backslashes and control characters
 // escaped; UTF-8 as it is (words of other languages: Straße); each byte of
 // anything else as the Latin-1 character it would be, so that the output is
@@ -121,6 +101,7 @@ void AppendJsonString(std::string& out, std::string_view text) {
         const char c = text[i];
         const auto u = static_cast<unsigned char>(c);
         if (u >= 0x80) {
+            // Characters of other languages' words as they are.
             if (const std::size_t length = Utf8SequenceLength(text.substr(i)); length > 0) {
                 out.append(text, i, length);
                 i += length;

@@ -91,7 +91,7 @@ void RankCommand::Run() const {
     RunNumberList(o.list,
                   [&]() -> std::unique_ptr<NumberSpeller> {
                       return std::make_unique<RankSpeller>(dictionary, o.search, with,
-                                                                    o.dictionary.ascii);
+                                                           o.dictionary.ascii);
                   },
                   {"ranked", false, {}, {}});
 }

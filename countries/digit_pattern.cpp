@@ -14,6 +14,7 @@ constexpr int kMostRepeats = 64;
 constexpr std::size_t kMostSteps = 1 << 13;  // plans' largest pattern takes about 800
 constexpr int kMostNesting = 64;
 constexpr std::size_t kLongestText = 64;
+constexpr std::size_t kUnsetSlot = static_cast<std::size_t>(-1);  // a group that took no part
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
@@ -43,7 +44,7 @@ struct DigitPattern::Node {
 };
 
 class DigitPattern::Parser {
-public:
+  public:
     explicit Parser(std::string_view text) : text_(text) {}
 
     std::optional<Node> Whole() {
@@ -54,7 +55,7 @@ public:
 
     std::size_t Groups() const { return groups_; }
 
-private:
+  private:
     bool Next(char c) {
         if (at_ < text_.size() && text_[at_] == c) {
             ++at_;
@@ -230,9 +231,11 @@ void DigitPattern::Emit(const Node& node, std::vector<Step>& program) {
             for (const Node& part : node.parts) Emit(part, program);
             return;
         case Node::Kind::Group:
-            if (node.group >= 0) program.push_back({Op::Save, 0, 2u * static_cast<std::uint32_t>(node.group)});
+            if (node.group >= 0)
+                program.push_back({Op::Save, 0, 2u * static_cast<std::uint32_t>(node.group)});
             Emit(node.parts.front(), program);
-            if (node.group >= 0) program.push_back({Op::Save, 0, 2u * static_cast<std::uint32_t>(node.group) + 1});
+            if (node.group >= 0)
+                program.push_back({Op::Save, 0, 2u * static_cast<std::uint32_t>(node.group) + 1});
             return;
         case Node::Kind::Either: {
             std::vector<std::uint32_t> jumps;
@@ -276,10 +279,9 @@ void DigitPattern::Emit(const Node& node, std::vector<Step>& program) {
 bool DigitPattern::Run(std::string_view digits, bool whole, std::size_t* end,
                        std::vector<std::size_t>* slots) const {
     if (program_.empty() || digits.size() > kLongestText) return false;
-    const std::vector<std::size_t> unset = slots != nullptr ? *slots : std::vector<std::size_t>();
     const std::optional<bool> quick = Try(digits, whole, end, slots, false);
     if (quick) return *quick;
-    if (slots != nullptr) *slots = unset;
+    if (slots != nullptr) std::fill(slots->begin(), slots->end(), kUnsetSlot);
     return *Try(digits, whole, end, slots, true);
 }
 
@@ -369,8 +371,7 @@ bool DigitPattern::Matches(std::string_view digits) const {
 
 std::optional<std::size_t> DigitPattern::MatchesStart(std::string_view digits,
                                                       std::vector<std::string>* groups) const {
-    constexpr std::size_t kUnset = static_cast<std::size_t>(-1);
-    std::vector<std::size_t> slots(groups != nullptr ? 2 * groups_ : 0, kUnset);
+    std::vector<std::size_t> slots(groups != nullptr ? 2 * groups_ : 0, kUnsetSlot);
     std::size_t end = 0;
     if (!Run(digits, false, &end, groups != nullptr ? &slots : nullptr)) return std::nullopt;
     if (groups != nullptr) {
@@ -378,7 +379,7 @@ std::optional<std::size_t> DigitPattern::MatchesStart(std::string_view digits,
         for (std::size_t g = 0; g < groups_; ++g) {
             const std::size_t from = slots[2 * g];
             const std::size_t to = slots[2 * g + 1];
-            if (from != kUnset && to != kUnset && from <= to) {
+            if (from != kUnsetSlot && to != kUnsetSlot && from <= to) {
                 (*groups)[g] = std::string(digits.substr(from, to - from));
             }
         }

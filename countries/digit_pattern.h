@@ -18,7 +18,7 @@
 namespace tallamor {
 
 class DigitPattern {
-public:
+  public:
     // Nothing when text uses any other form.
     static std::optional<DigitPattern> Compile(std::string_view text);
 
@@ -34,7 +34,7 @@ public:
     // The steps the pattern compiled to: its size.
     std::size_t Steps() const { return program_.size(); }
 
-private:
+  private:
     enum class Op : std::uint8_t { Digit, Split, Jump, Save, End, Match };
     struct Step {
         Op op;

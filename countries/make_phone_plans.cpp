@@ -92,7 +92,8 @@ void WriteRegion(std::ostream& out, const PhoneMetadata& region, const PhoneNumb
         if (desc->has_example_number()) out << "example\t" << desc->example_number() << '\n';
     }
     for (const NumberFormat& format : region.number_format()) WriteFormat(out, "format", format);
-    for (const NumberFormat& format : region.intl_number_format()) WriteFormat(out, "world", format);
+    for (const NumberFormat& format : region.intl_number_format())
+        WriteFormat(out, "world", format);
 }
 
 }  // namespace

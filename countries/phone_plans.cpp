@@ -98,9 +98,9 @@ std::unique_ptr<PhoneRegion> CompileRegion(std::string_view block) {
         } else if (what == "idd" || what == "parse" || what == "leading") {
             std::optional<DigitPattern> pattern = patterns.Compile(last);
             if (!pattern) return nullptr;
-            (what == "idd" ? region->internationalPrefix
-                           : what == "parse" ? region->trunkPrefix : region->leading) =
-                std::move(pattern);
+            (what == "idd"     ? region->internationalPrefix
+             : what == "parse" ? region->trunkPrefix
+                               : region->leading) = std::move(pattern);
         } else if (what == "change") {
             region->trunkPrefixRewritten = true;
         } else if (what == "general" || what == "type") {
@@ -155,55 +155,46 @@ std::unique_ptr<PhonePlans> PhonePlans::FromText(std::string contents) {
 
 std::unique_ptr<PhonePlans> PhonePlans::Indexed(std::unique_ptr<PhonePlans> plans) {
     std::string_view text = plans->text_;
-    if (text.substr(0, kFirstLine.size() + 1) != std::string(kFirstLine) + '\n') return nullptr;
+    if (!text.starts_with(kFirstLine) || text.substr(kFirstLine.size(), 1) != "\n") return nullptr;
     text.remove_prefix(kFirstLine.size() + 1);
 
+    // Only the lines that begin regions, and the last, are read now; a
+    // region's other lines when a number first asks for it.
     Entry* current = nullptr;
-    const char* blockStart = nullptr;
-    const auto close = [&](const char* at) {
-        if (current != nullptr) current->block = std::string_view(blockStart, static_cast<std::size_t>(at - blockStart));
-    };
-    std::size_t regions = 0;
     while (!text.empty()) {
         const std::size_t newline = text.find('\n');
         if (newline == std::string_view::npos) return nullptr;  // cut short
         const std::string_view line = text.substr(0, newline);
-        // Only the lines that begin and end regions are read now; the rest
-        // when a number asks for their region.
-        const bool isEnd = line.rfind("end\t", 0) == 0;
-        const bool isRegion = line.rfind("region\t", 0) == 0;
-        if (!isEnd && !isRegion) {
+        text.remove_prefix(newline + 1);
+        const bool isEnd = line.starts_with("end\t");
+        if (!isEnd && !line.starts_with("region\t")) {
             if (current == nullptr) return nullptr;
-            text.remove_prefix(newline + 1);
             continue;
+        }
+        if (current != nullptr) {
+            current->block =
+                std::string_view(current->block.data(),
+                                 static_cast<std::size_t>(line.data() - current->block.data()));
         }
         const std::vector<std::string_view> fields = Fields(line);
         if (isEnd) {
-            close(line.data());
             const std::optional<int> count = fields.size() == 2 ? Number(fields[1]) : std::nullopt;
-            if (!count || static_cast<std::size_t>(*count) != regions || newline + 1 != text.size()) {
-                return nullptr;
-            }
-            return plans;
+            const bool whole = count && static_cast<std::size_t>(*count) == plans->order_.size();
+            return whole && text.empty() ? std::move(plans) : nullptr;
         }
-        {
-            close(line.data());
-            const std::optional<int> code = fields.size() == 5 ? Number(fields[2]) : std::nullopt;
-            if (!code) return nullptr;
-            // The plans of no country share the id 001: each goes by its code.
-            std::string id(fields[1]);
-            if (id == "001") id.assign(1, '+').append(fields[2]);
-            auto& entry = plans->entries_[id];
-            if (entry) return nullptr;  // a region twice
-            entry = std::make_unique<Entry>();
-            current = entry.get();
-            blockStart = line.data();
-            plans->order_.push_back(id);
-            std::vector<std::string>& ofCode = plans->regionsOfCode_[*code];
-            ofCode.insert(fields[3] == "main" ? ofCode.begin() : ofCode.end(), id);
-            ++regions;
-        }
-        text.remove_prefix(newline + 1);
+        const std::optional<int> code = fields.size() == 5 ? Number(fields[2]) : std::nullopt;
+        if (!code) return nullptr;
+        // The plans of no country share the id 001: each goes by its code.
+        std::string id(fields[1]);
+        if (id == "001") id.assign(1, '+').append(fields[2]);
+        auto& entry = plans->entries_[id];
+        if (entry) return nullptr;  // a region twice
+        entry = std::make_unique<Entry>();
+        entry->block = line;  // its start, until the next region's
+        current = entry.get();
+        plans->order_.push_back(id);
+        std::vector<std::string>& ofCode = plans->regionsOfCode_[*code];
+        ofCode.insert(fields[3] == "main" ? ofCode.begin() : ofCode.end(), id);
     }
     return nullptr;  // no end line: cut short
 }

@@ -47,11 +47,11 @@ struct PhoneRegion {
     std::vector<NumberKind> kinds;
     std::vector<NumberGrouping> groupings;
     std::vector<NumberGrouping> worldGroupings;  // empty: as groupings
-    std::vector<std::string> examples;  // a valid number of each kind: for tests
+    std::vector<std::string> examples;           // a valid number of each kind: for tests
 };
 
 class PhonePlans {
-public:
+  public:
     // Nothing when the file is missing, cut short or of another version.
     static std::unique_ptr<PhonePlans> Read(const std::filesystem::path& path);
     // The same from the file's text.
@@ -69,7 +69,7 @@ public:
     // Every region's id, in the file's order.
     std::vector<std::string> RegionIds() const;
 
-private:
+  private:
     struct Entry {
         std::string_view block;  // the region's lines in text_
         std::once_flag compiled;

@@ -16,8 +16,8 @@ namespace tallamor {
 struct PlanReading {
     bool international = false;  // shown with its country code
     bool valid = false;
-    std::string significant;  // the national significant number
-    std::string grouped;      // as the country writes it, when valid
+    std::string significant;      // the national significant number
+    std::string grouped;          // as the country writes it, when valid
     std::size_t destination = 0;  // the area or service code's length, when valid
     int countryCode = 0;
     std::string country;  // the region of the country code (GB), or +882 for none

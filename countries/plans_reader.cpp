@@ -69,14 +69,16 @@ std::size_t NextGroup(std::string_view rule, std::size_t at) {
 // Whether rule is of the one form the plans use: text, and $N for group N.
 bool IsPlainRule(std::string_view rule) {
     if (rule.find('\\') != std::string_view::npos) return false;
-    for (std::size_t at = rule.find('$'); at != std::string_view::npos; at = rule.find('$', at + 1)) {
+    for (std::size_t at = rule.find('$'); at != std::string_view::npos;
+         at = rule.find('$', at + 1)) {
         if (NextGroup(rule, at) != at) return false;
     }
     return true;
 }
 
 // rule with each $N replaced by group N; nothing for a rule of another form.
-std::optional<std::string> Substituted(std::string_view rule, const std::vector<std::string>& groups) {
+std::optional<std::string> Substituted(std::string_view rule,
+                                       const std::vector<std::string>& groups) {
     if (!IsPlainRule(rule)) return std::nullopt;
     std::string text;
     std::size_t at = 0;
@@ -152,8 +154,8 @@ std::optional<bool> IsValid(const PhonePlans& plans, const std::vector<std::stri
 // The country code at the start of digits (one to three digits, never
 // beginning with 0), taken off them; 0 when there is none.
 int TakeCountryCode(const PhonePlans& plans, std::string& digits) {
-    for (std::size_t length = 1; length <= kLongestCountryCode && length <= digits.size() &&
-                                 digits[0] != '0';
+    if (digits.empty() || digits[0] == '0') return 0;
+    for (std::size_t length = 1; length <= kLongestCountryCode && length <= digits.size();
          ++length) {
         const int code = std::stoi(digits.substr(0, length));
         if (!plans.RegionsOf(code).empty()) {
@@ -164,18 +166,77 @@ int TakeCountryCode(const PhonePlans& plans, std::string& digits) {
     return 0;
 }
 
-// Whether digits, a number of region that begins with its country code but
-// no +, is read without the code: when the rest reads as a number and the
-// whole does not, or when the whole is too long.
-std::optional<bool> WithoutOwnCountryCode(const PhoneRegion& region, const std::string& digits) {
+// digits, a number of region written without +, without the region's own
+// country code (and a trunk prefix after it) when it begins with the code
+// and the rest reads as a number where the whole does not, or the whole is
+// too long; else as they are.
+std::optional<std::string> WithoutOwnCountryCode(const PhoneRegion& region, std::string digits) {
     const std::string code = std::to_string(region.countryCode);
-    if (digits.rfind(code, 0) != 0) return false;
+    if (!digits.starts_with(code)) return digits;
     std::string rest = digits.substr(code.size());
     if (region.trunkPrefix) rest = WithoutTrunkPrefix(region, rest);
-    const DigitPattern& any = region.general.pattern;
     const std::optional<LengthFit> fit = FitOf(region, digits.size());
     if (!fit) return std::nullopt;
-    return (!any.Matches(digits) && any.Matches(rest)) || *fit == LengthFit::kTooLong;
+    const DigitPattern& any = region.general.pattern;
+    const bool codeTaken =
+        (!any.Matches(digits) && any.Matches(rest)) || *fit == LengthFit::kTooLong;
+    return codeTaken ? rest : digits;
+}
+
+// The national significant number of digits: without the plan's trunk
+// prefix when the rest is of a length dialled across the region.
+std::optional<std::string> SignificantNumber(const PhoneRegion& plan, const std::string& digits) {
+    if (!plan.trunkPrefix) return digits;
+    std::string rest = WithoutTrunkPrefix(plan, digits);
+    const std::optional<LengthFit> fit = FitOf(plan, rest.size());
+    if (!fit) return std::nullopt;
+    return *fit == LengthFit::kPossible || *fit == LengthFit::kTooLong ? rest : digits;
+}
+
+// A number as the library parses it.
+struct ParsedNumber {
+    int countryCode = 0;
+    std::string significant;
+};
+
+// Parses digits, written after a + when plus, as a number of asked;
+// nothing when only the module can tell.
+std::optional<ParsedNumber> Parse(const PhonePlans& plans, const PhoneRegion& asked,
+                                  std::string digits, bool plus) {
+    // Dialled from abroad: with a + or the region's international prefix,
+    // unless a 0 follows it (no country code begins with one).
+    bool abroad = plus;
+    if (!plus && asked.internationalPrefix) {
+        const std::optional<std::size_t> prefix = asked.internationalPrefix->MatchesStart(digits);
+        if (prefix && (*prefix == digits.size() || digits[*prefix] != '0')) {
+            digits.erase(0, *prefix);
+            abroad = true;
+        }
+    }
+    ParsedNumber parsed{asked.countryCode, {}};
+    const PhoneRegion* plan = &asked;
+    if (abroad) {
+        if (digits.size() <= kShortestNumber) return std::nullopt;
+        parsed.countryCode = TakeCountryCode(plans, digits);
+        if (parsed.countryCode == 0) return std::nullopt;
+        plan = plans.Region(plans.RegionsOf(parsed.countryCode).front());
+    } else {
+        std::optional<std::string> withoutCode = WithoutOwnCountryCode(asked, std::move(digits));
+        if (!withoutCode) return std::nullopt;
+        digits = std::move(*withoutCode);
+    }
+    if (plan == nullptr || plan->id == "001" || plan->mobileToken || plan->trunkPrefixRewritten ||
+        digits.size() < kShortestNumber) {
+        return std::nullopt;
+    }
+    std::optional<std::string> significant = SignificantNumber(*plan, digits);
+    if (!significant || significant->size() < kShortestNumber ||
+        significant->size() > kLongestNumber ||
+        significant->find_first_not_of('0') == std::string::npos) {
+        return std::nullopt;
+    }
+    parsed.significant = std::move(*significant);
+    return parsed;
 }
 
 }  // namespace
@@ -201,53 +262,14 @@ std::optional<TallamorPhoneReading> ReadWithPlans(const PhonePlans& plans, const
         }
     }
     if (digits.size() <= kShortestNumber) return std::nullopt;
+    std::optional<ParsedNumber> parsed = Parse(plans, *asked, std::move(digits), plus);
+    if (!parsed) return std::nullopt;
 
-    // Dialled from abroad: with a + or the region's international prefix,
-    // unless a 0 follows it (no country code begins with one).
-    bool abroad = plus;
-    if (!plus && asked->internationalPrefix) {
-        const std::optional<std::size_t> prefix = asked->internationalPrefix->MatchesStart(digits);
-        if (prefix && (*prefix == digits.size() || digits[*prefix] != '0')) {
-            digits.erase(0, *prefix);
-            abroad = true;
-        }
-    }
-    int countryCode = asked->countryCode;
-    if (abroad) {
-        if (digits.size() <= kShortestNumber) return std::nullopt;
-        countryCode = TakeCountryCode(plans, digits);
-        if (countryCode == 0) return std::nullopt;
-    } else {
-        const std::optional<bool> withoutCode = WithoutOwnCountryCode(*asked, digits);
-        if (!withoutCode) return std::nullopt;
-        if (*withoutCode) {
-            digits.erase(0, std::to_string(countryCode).size());
-            if (asked->trunkPrefix) digits = WithoutTrunkPrefix(*asked, digits);
-        }
-    }
-    const std::vector<std::string>& regions = plans.RegionsOf(countryCode);
-    const PhoneRegion* plan = abroad ? plans.Region(regions.front()) : asked;
-    if (plan == nullptr || plan->id == "001" || plan->mobileToken || plan->trunkPrefixRewritten ||
-        digits.size() < kShortestNumber) {
-        return std::nullopt;
-    }
-
-    std::string number = digits;
-    if (plan->trunkPrefix) {
-        // Stripped when the rest is of a length dialled across the region.
-        std::string rest = WithoutTrunkPrefix(*plan, digits);
-        const std::optional<LengthFit> fit = FitOf(*plan, rest.size());
-        if (!fit) return std::nullopt;
-        if (*fit == LengthFit::kPossible || *fit == LengthFit::kTooLong) number = std::move(rest);
-    }
-    if (number.size() < kShortestNumber || number.size() > kLongestNumber ||
-        number.find_first_not_of('0') == std::string::npos) {
-        return std::nullopt;
-    }
-
+    const std::vector<std::string>& regions = plans.RegionsOf(parsed->countryCode);
+    const std::string& number = parsed->significant;
     PlanReading read;
-    read.international = plus || countryCode != asked->countryCode;
-    read.countryCode = countryCode;
+    read.international = plus || parsed->countryCode != asked->countryCode;
+    read.countryCode = parsed->countryCode;
     read.country = regions.front();
     read.significant = number;
     const std::optional<bool> valid = IsValid(plans, regions, number);
@@ -259,7 +281,7 @@ std::optional<TallamorPhoneReading> ReadWithPlans(const PhonePlans& plans, const
         if (main == nullptr) return std::nullopt;
         std::optional<std::string> world = Grouped(*main, number, true);
         if (!world) return std::nullopt;
-        world = "+" + std::to_string(countryCode) + " " + *world;
+        world = "+" + std::to_string(parsed->countryCode) + " " + *world;
         read.destination = SecondGroupLength(*world);
         read.grouped = *world;
         if (!read.international) {

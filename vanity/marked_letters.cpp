@@ -151,6 +151,13 @@ std::string UpperWithoutMarks(std::string_view word) {
     return out;
 }
 
+std::size_t Utf8SequenceLength(std::string_view text) {
+    if (text.empty()) return 0;
+    std::size_t length = 0;
+    const std::int32_t point = NextCodePoint(text, length);
+    return point < 0 || (point >= 0xd800 && point <= 0xdfff) ? 0 : length;
+}
+
 std::string AsUtf8(std::string text) {
     for (std::size_t i = 0; i < text.size();) {
         if (NextCodePoint(text, i) < 0) {

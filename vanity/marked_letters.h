@@ -10,6 +10,7 @@
 // Words are UTF-8. A word folds to its keypad letters (lower case a-z, one a
 // letter) for the digits; it is shown as the language writes it.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,10 @@ std::string UpperWithMarks(std::string_view word);
 // A word in capitals without marks: café -> CAFE, straße -> STRASSE,
 // œuvre -> OEUVRE, Ärger -> ARGER (each letter loses its mark).
 std::string UpperWithoutMarks(std::string_view word);
+
+// The length of the valid UTF-8 character at the start of text, one to
+// three bytes (no surrogate), or 0 for anything else.
+std::size_t Utf8SequenceLength(std::string_view text);
 
 // Latin-1 text as UTF-8 (for word lists of that encoding); valid UTF-8
 // stays as it is.

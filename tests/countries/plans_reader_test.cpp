@@ -60,9 +60,8 @@ TEST(DigitPattern, MatchesAsABacktrackingEngineDoes) {
 }
 
 TEST(DigitPattern, RefusesOtherForms) {
-    for (const std::string text :
-         {"[^0]", "a", "(12", "12)", "\\w", "[9-0]", "\\d{2,1}", "\\d{99999999999}", "$?", "[1-",
-          "(?=1)", "\\"}) {
+    for (const std::string text : {"[^0]", "a", "(12", "12)", "\\w", "[9-0]", "\\d{2,1}",
+                                   "\\d{99999999999}", "$?", "[1-", "(?=1)", "\\"}) {
         EXPECT_FALSE(DigitPattern::Compile(text)) << text;
     }
     // However deep, wide or repeated, a pattern is refused or compiled at
@@ -114,10 +113,10 @@ TEST_F(PlansFile, ThatIsMissingCutShortOrOfAnotherVersionIsNotRead) {
     EXPECT_FALSE(PhonePlans::Read(folder_ / "none.txt"));
     for (const std::string& text : std::vector<std::string>{
              "", "tallamor-phone-plans 2\n" + region + "end\t1\n",
-          "tallamor-phone-plans 1\n" + region, "tallamor-phone-plans 1\n" + region + "end\t2\n",
-          "tallamor-phone-plans 1\n" + region + region + "end\t2\n",
-          "tallamor-phone-plans 1\n" + region + "end\t1",
-          "tallamor-phone-plans 1\ngeneral\t10\t-\t1\nend\t0\n"}) {
+             "tallamor-phone-plans 1\n" + region, "tallamor-phone-plans 1\n" + region + "end\t2\n",
+             "tallamor-phone-plans 1\n" + region + region + "end\t2\n",
+             "tallamor-phone-plans 1\n" + region + "end\t1",
+             "tallamor-phone-plans 1\ngeneral\t10\t-\t1\nend\t0\n"}) {
         EXPECT_FALSE(PhonePlans::Read(Write(text))) << text;
     }
 }
@@ -126,10 +125,10 @@ TEST_F(PlansFile, ARegionOfPatternsNotReadHereIsLeftToTheLibrary) {
     // A form this reader does not know; patterns too large together.
     std::string large;
     for (int i = 0; i < 10; ++i) large += "type\t-\t(?:\\d{0,63}){60}\n";
-    const auto plans = PhonePlans::Read(Write(
-        "tallamor-phone-plans 1\nregion\tXA\t999\tmain\t-\ngeneral\t10\t-\t[^0]\\d{9}\n"
-        "region\tXC\t998\tmain\t-\ngeneral\t10\t-\t\\d{10}\n" +
-        large + "end\t2\n"));
+    const auto plans = PhonePlans::Read(
+        Write("tallamor-phone-plans 1\nregion\tXA\t999\tmain\t-\ngeneral\t10\t-\t[^0]\\d{9}\n"
+              "region\tXC\t998\tmain\t-\ngeneral\t10\t-\t\\d{10}\n" +
+              large + "end\t2\n"));
     ASSERT_TRUE(plans);
     EXPECT_TRUE(plans->HasRegion("XA"));
     EXPECT_FALSE(plans->Region("XA"));
@@ -188,7 +187,8 @@ TallamorReadPhoneNumber PlansAgainstLibrary::library_ = nullptr;
 // with the country code, with the trunk prefix and without either.
 TEST_F(PlansAgainstLibrary, ReadEveryCountrysNumbersAsTheLibraryDoes) {
     std::set<std::string> offered;
-    for (const OfferedCountry& country : kOfferedCountries) offered.insert(std::string(country.code));
+    for (const OfferedCountry& country : kOfferedCountries)
+        offered.insert(std::string(country.code));
     std::mt19937 random(7);
     for (const std::string& id : plans_->RegionIds()) {
         const PhoneRegion* region = plans_->Region(id);
@@ -246,7 +246,8 @@ TEST_F(PlansAgainstLibrary, ReadRandomDigitsAsTheLibraryDoes) {
 }
 
 TEST_F(PlansAgainstLibrary, ReadNumbersDialledFromAbroadOrWithTheirCodeAlone) {
-    for (const auto& [written, country] : std::initializer_list<std::pair<std::string, std::string>>{
+    for (const auto& [written, country] :
+         std::initializer_list<std::pair<std::string, std::string>>{
              {"00-44-800-3569377", "DE"},  // the international prefix
              {"00-49-800-3569377", "DE"},  // its own code so dialled: read as at home
              {"44-800-3569377", "GB"},     // the country code without +
@@ -257,11 +258,12 @@ TEST_F(PlansAgainstLibrary, ReadNumbersDialledFromAbroadOrWithTheirCodeAlone) {
 }
 
 TEST_F(PlansAgainstLibrary, LeaveToTheLibraryTheFormsItReadsItsOwnWay) {
-    for (const auto& [written, country] : std::initializer_list<std::pair<std::string, std::string>>{
-             {"01534-456789", "JE"},     // a plan that rewrites its trunk prefix
-             {"+800-1234-5678", "GB"},   // a plan of no country
+    for (const auto& [written, country] :
+         std::initializer_list<std::pair<std::string, std::string>>{
+             {"01534-456789", "JE"},    // a plan that rewrites its trunk prefix
+             {"+800-1234-5678", "GB"},  // a plan of no country
              {"00-800-1234-5678", "DE"},
-             {"12", "GB"},               // too short to tell
+             {"12", "GB"},  // too short to tell
              {"0800-ABC", "GB"}}) {
         EXPECT_FALSE(ReadWithPlans(*plans_, written.c_str(), country.c_str())) << written;
     }
