@@ -29,25 +29,28 @@ keep_picture() {
 wait_output_change() {
   wait_output_settled "$E2E_TMP/before.png"
   "$@"
-  wait_new_window "$E2E_TMP/before.png"
+  wait_output_differs "$E2E_TMP/before.png"
 }
 
-# Saves the list through the save dialog into $1.
+# Saves the list through the save dialog into $1; returns once the dialog has
+# gone from the output, and with it the keyboard back to the main window.
 save_list_wayland() {
   wait_output_change keys alt+s
+  cp "$E2E_TMP/now.png" "$E2E_TMP/with-dialog.png"
   keys ctrl+a
   type_fast "$1"
   keys Return
-  for _ in $(seq $((E2E_TIMEOUT * 10))); do [ -f "$1" ] && break; sleep 0.1; done
+  local deadline=$((SECONDS + E2E_TIMEOUT))
+  while [ ! -f "$1" ] && [ "$SECONDS" -lt "$deadline" ]; do sleep 0.1; done
   [ -f "$1" ] || fail "Save did not write $1"
-  sleep 1  # the dialog closes and the main window takes the keyboard back
+  wait_output_differs "$E2E_TMP/with-dialog.png"
 }
 
 wait_output_settled "$E2E_TMP/desktop.png"
 (cd "$E2E_TMP" && exec env SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$E2E_TMP/tones.raw" \
   "$PROGRAM" >>"$E2E_TMP/app.log" 2>&1) &
 APP_PID=$!
-wait_new_window "$E2E_TMP/desktop.png"
+wait_output_differs "$E2E_TMP/desktop.png"
 xdotool windowfocus --sync "$WESTON_WIN"
 keep_picture wayland-start
 
@@ -59,8 +62,8 @@ passed "the dialog draws its own title bar"
 # weston does not always give a new window the keyboard: a click on the
 # dialog's bare edge (no control there) does, as it would for a user.
 read -r left _ _ bottom <<<"$place"
-eval "$(xdotool getmouselocation --shell)"  # X, Y: the pointer goes back there
-xdotool mousemove --window "$WESTON_WIN" $((left + 4)) $((bottom - 3)) click 1 mousemove "$X" "$Y"
+xdotool mousemove --window "$WESTON_WIN" $((left + 4)) $((bottom - 3)) click 1
+park_pointer
 sleep 0.5
 
 # Keypad key 2 with Tab and space (touch tones are on), then Number's reverse.
@@ -93,8 +96,7 @@ wait_output_change keys alt+a
 wait_output_change keys super+shift+m
 kill -0 "$APP_PID" 2>/dev/null || fail "the program ended when its box was maximised"
 keep_picture wayland-about-maximised
-wait_output_change keys Return
-sleep 1  # the box closes and the main window takes the keyboard back
+wait_output_change keys Return  # the box closes; the main window takes the keyboard back
 keys alt+c
 typetext "4-7"
 keys alt+w

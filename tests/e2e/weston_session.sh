@@ -30,7 +30,7 @@ start_weston() {
       export WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland
       [ "$1" = x11 ] || return 0
       WESTON_WIN=$(xdotool search --class weston 2>/dev/null | head -1 || true)
-      [ -n "$WESTON_WIN" ] && return 0
+      [ -n "$WESTON_WIN" ] && { park_pointer; return 0; }
     fi
     kill -0 "$WESTON_PID" 2>/dev/null || break
     sleep 0.1
@@ -49,26 +49,40 @@ pixels_differing() {
   echo "${count%% *}"
 }
 
-# Waits until two pictures of the output in a row agree; leaves the last in $1.
+# A change of at most this many pixels is not a window opening or closing: a
+# blinking caret, or the panel's clock turning a minute, changes that little.
+SETTLE_PIXELS=400
+
+# Waits until two pictures of the output in a row agree, but for a change too
+# small to be a window; leaves the last in $1. Waits by the clock, not by a
+# count of tries: taking and comparing pictures is slower on a slower machine.
 wait_output_settled() {
+  local deadline=$((SECONDS + E2E_TIMEOUT)) changed
   weston_picture "$1"
-  for _ in $(seq $((E2E_TIMEOUT * 4))); do
+  while [ "$SECONDS" -lt "$deadline" ]; do
     sleep 0.25
     weston_picture "$E2E_TMP/settling.png"
-    [ "$(pixels_differing "$1" "$E2E_TMP/settling.png")" = 0 ] && return 0
+    changed=$(pixels_differing "$1" "$E2E_TMP/settling.png")
     mv "$E2E_TMP/settling.png" "$1"
+    [ "$changed" -le "$SETTLE_PIXELS" ] 2>/dev/null && return 0
   done
   fail "weston's output does not settle"
 }
 
-# Waits until the output shows a window that was not there before: more than
-# 20,000 pixels differ from the picture $1, and the output has settled.
-wait_new_window() {
-  for _ in $(seq $((E2E_TIMEOUT * 4))); do
+# Waits until a window has opened or closed since the picture $1 was taken:
+# more than 20,000 pixels differ from it, and the output has settled.
+wait_output_differs() {
+  local deadline=$((SECONDS + E2E_TIMEOUT))
+  while [ "$SECONDS" -lt "$deadline" ]; do
     wait_output_settled "$E2E_TMP/now.png"
     [ "$(pixels_differing "$1" "$E2E_TMP/now.png")" -gt 20000 ] 2>/dev/null && return 0
     kill -0 "$APP_PID" 2>/dev/null || fail "the program ended: $(tail -5 "$E2E_TMP/app.log")"
     sleep 0.25
   done
-  fail "no new window on weston's output"
+  fail "no window opened or closed on weston's output"
 }
+
+# Rests the pointer on a bare corner of the desktop, away from the panel's
+# launcher (a click there starts a terminal) and from anything that reacts to
+# a hovering pointer.
+park_pointer() { xdotool mousemove --window "$WESTON_WIN" 995 735; }
