@@ -46,6 +46,7 @@ save_list_wayland() {
   wait_output_differs "$E2E_TMP/with-dialog.png"
 }
 
+park_pointer
 wait_output_settled "$E2E_TMP/desktop.png"
 (cd "$E2E_TMP" && exec env SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$E2E_TMP/tones.raw" \
   "$PROGRAM" >>"$E2E_TMP/app.log" 2>&1) &

@@ -19,9 +19,10 @@ start_weston() {
   local options=()
   # Pixman draws the nested output reliably on Xvfb (GL leaves stale areas).
   [ "$1" = x11 ] && options=(--width=1000 --height=740 --use-pixman)
-  # No idle lock (it would take the keyboard) and no on-screen keyboard over
-  # the windows.
-  printf '[core]\nidle-time=0\n[input-method]\npath=\n' >"$E2E_TMP/weston.ini"
+  # No idle lock (it would take the keyboard), no on-screen keyboard over the
+  # windows, and no panel: a stray click on its launcher would start a
+  # terminal over the program's windows.
+  printf '[core]\nidle-time=0\n[input-method]\npath=\n[shell]\npanel-position=none\n' >"$E2E_TMP/weston.ini"
   weston --config="$E2E_TMP/weston.ini" --backend="$1-backend.so" --socket="$socket" \
     --idle-time=0 "${options[@]}" </dev/null >"$E2E_TMP/weston.log" 2>&1 &
   WESTON_PID=$!
@@ -30,7 +31,7 @@ start_weston() {
       export WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland
       [ "$1" = x11 ] || return 0
       WESTON_WIN=$(xdotool search --class weston 2>/dev/null | head -1 || true)
-      [ -n "$WESTON_WIN" ] && { park_pointer; return 0; }
+      [ -n "$WESTON_WIN" ] && return 0
     fi
     kill -0 "$WESTON_PID" 2>/dev/null || break
     sleep 0.1
@@ -50,7 +51,7 @@ pixels_differing() {
 }
 
 # A change of at most this many pixels is not a window opening or closing: a
-# blinking caret, or the panel's clock turning a minute, changes that little.
+# blinking caret changes that little.
 SETTLE_PIXELS=400
 
 # Waits until two pictures of the output in a row agree, but for a change too
@@ -82,7 +83,6 @@ wait_output_differs() {
   fail "no window opened or closed on weston's output"
 }
 
-# Rests the pointer on a bare corner of the desktop, away from the panel's
-# launcher (a click there starts a terminal) and from anything that reacts to
-# a hovering pointer.
+# Rests the pointer on a bare corner of the desktop, away from anything that
+# reacts to a hovering pointer.
 park_pointer() { xdotool mousemove --window "$WESTON_WIN" 995 735; }
