@@ -1,12 +1,10 @@
 #include "language_words.h"
 
-#include <cstdlib>
-#include <ostream>
 #include <system_error>
 
 #include "ascii_case.h"
-#include "atomic_file.h"
 #include "data_files.h"
+#include "word_list_cache.h"
 
 using namespace tallamor;
 namespace fs = std::filesystem;
@@ -26,31 +24,6 @@ constexpr Language kLanguages[] = {
 fs::path CacheFolder() {
     const fs::path cache = UserFolder("XDG_CACHE_HOME", ".cache");
     return cache.empty() ? cache : cache / "tallamor";
-}
-
-// Whether file was made from list as it is now: written after it.
-bool UpToDate(const fs::path& file, const fs::path& list) {
-    std::error_code ec;
-    const auto made = fs::last_write_time(file, ec);
-    if (ec) return false;
-    const auto changed = fs::last_write_time(list, ec);
-    return !ec && made >= changed;
-}
-
-// Keeps bytes in file for later runs; a cache that cannot be written only
-// costs the next run the compiling again.
-void KeepInCache(const std::string& bytes, const fs::path& file) {
-    std::error_code ec;
-    fs::create_directories(file.parent_path(), ec);
-    AtomicFile out(file);
-    if (!out.Open()) return;
-    std::ostream stream(&out.Buffer());
-    stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!stream.flush()) {
-        out.Discard();
-        return;
-    }
-    out.Commit();
 }
 
 }  // namespace
@@ -97,19 +70,8 @@ DictionaryLoad LoadLanguageWords(const Language& language, Keypad keypad, std::s
         warning = std::string("Warning: the list of offensive ") + language.name + " words " +
                   offensiveName + " was not found: offensive words are not kept out";
     }
-    const fs::path folder = CacheFolder();
-    const fs::path cached = folder.empty() ? fs::path() : folder / name;
-    if (!cached.empty() && UpToDate(cached, language.list) &&
-        (offensive.empty() || UpToDate(cached, offensive))) {
-        DictionaryLoad load =
-            LoadCompiledDictionary(cached, all, keypad, onlyIn, std::string(ownWords));
-        load.warning = warning;
-        if (load.dictionary) return load;  // else made by another version: made again
-    }
-    CompiledFile compiled = CompileWordList(language.list, offensive);
-    if (!compiled.error.empty()) return {std::nullopt, std::move(compiled.error), {}};
-    if (!cached.empty()) KeepInCache(compiled.bytes, cached);
-    auto words = CompiledWords::FromBytes(std::move(compiled.bytes), language.list);
+    auto words = CachedWordList(CacheFolder(), std::string("words-") + language.code, language.list,
+                                offensive);
     if (auto* error = std::get_if<std::string>(&words)) return {std::nullopt, *error, {}};
     DictionaryLoad load;
     load.dictionary.emplace(std::move(std::get<0>(words)), all, std::move(ownWords), keypad,

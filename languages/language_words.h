@@ -5,8 +5,8 @@
 // run that needs one compiles the list (a second or two) into the user's
 // cache folder, $XDG_CACHE_HOME/tallamor (default ~/.cache/tallamor), and
 // later runs map that file until the list (or the list of the language's
-// offensive words) changes. A compiled copy beside the program (the build
-// folder's) is taken first.
+// offensive words) changes (word_list_cache.h). A compiled copy beside the
+// program (the build folder's) is taken first.
 
 #include <filesystem>
 #include <string_view>

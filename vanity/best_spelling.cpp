@@ -12,9 +12,6 @@ namespace tallamor {
 
 namespace {
 
-// The pool FindSpellings reranks for a limit of 1.
-constexpr std::size_t kPool = 2 * 1 + 30;
-
 std::int64_t AdjacentPairs(std::string_view numberText, const std::vector<PlacedWord>& words) {
     std::int64_t pairs = 0;
     for (std::size_t w = 1; w < words.size(); ++w) {
@@ -83,9 +80,11 @@ std::optional<Spelling> BestSpellings::Best(std::string_view numberText, int min
     // Pairs add at most this to a path for each two words side by side.
     const std::int64_t mostPairValue = PairValue(std::numeric_limits<std::uint64_t>::max());
     std::optional<Spelling> best;
-    const auto search = [&](const std::vector<CellWord>& words) {
-        for (RankedPath& path :
-             BestPaths(dictionary_, numberText, number_.cells, words, kPool, RankBy::Memorable)) {
+    // Whether the search returned fewer paths than the pool: every path seen.
+    const auto search = [&](const std::vector<CellWord>& words, std::size_t pool) {
+        std::vector<RankedPath> paths =
+            BestPaths(dictionary_, numberText, number_.cells, words, pool, RankBy::Memorable);
+        for (RankedPath& path : paths) {
             // A path that cannot reach the best so far even with every pair.
             const std::int64_t reach =
                 path.value + AdjacentPairs(numberText, path.words) * mostPairValue;
@@ -104,10 +103,17 @@ std::optional<Spelling> BestSpellings::Best(std::string_view numberText, int min
             spelling.words = std::move(path.words);
             best = std::move(spelling);
         }
+        return paths.size() < pool;
     };
-    search(words_);
-    // As FindSpellings: without one-letter words when every path was dropped.
-    if (!best) search(WithoutOneLetterWords(dictionary_, words_));
+    // As FindSpellings: without one-letter words, then larger pools, while
+    // every path was dropped; at worst the digits as they stand.
+    for (std::size_t pool = FirstPool(1); pool != 0 && !best; pool = NextPool(pool, 1)) {
+        bool sawEveryPath = search(words_, pool);
+        if (best) break;
+        sawEveryPath = search(WithoutOneLetterWords(dictionary_, words_), pool) && sawEveryPath;
+        if (sawEveryPath) break;
+    }
+    if (!best) search({}, 1);
     if (best && best->score < minScore) return std::nullopt;
     return best;
 }

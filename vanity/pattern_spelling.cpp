@@ -15,6 +15,7 @@ struct PatternSpeller::Piece {
     std::size_t cells;
     std::string letters;
     std::optional<Dictionary::WordId> word;  // when the dictionary knows it
+    bool ofPattern = false;
 };
 
 namespace {
@@ -63,10 +64,10 @@ std::vector<std::vector<PatternSpeller::Piece>> PatternSpeller::Segment(
         }
         for (; cell < last; ++cell) pieces.push_back({cell, 1, {}, {}});
     }
-    if (candidates.empty()) {
-        std::vector<Piece>& digits = candidates.emplace_back();
-        for (std::size_t cell = first; cell < last; ++cell) digits.push_back({cell, 1, {}, {}});
-    }
+    // The digits as they stand, last: what the pattern's words never join
+    // into a word kept out.
+    std::vector<Piece>& digits = candidates.emplace_back();
+    for (std::size_t cell = first; cell < last; ++cell) digits.push_back({cell, 1, {}, {}});
     return candidates;
 }
 
@@ -99,7 +100,8 @@ std::optional<PatternSpelling> PatternSpeller::Spell(std::string_view numberText
             own.back().letters.push_back(letter);
             ++own.back().cells;
         } else {
-            own.push_back({at + place, 1, letter ? std::string(1, letter) : std::string(), {}});
+            own.push_back(
+                {at + place, 1, letter ? std::string(1, letter) : std::string(), {}, true});
         }
     }
     std::vector<Piece> after;
@@ -119,28 +121,37 @@ std::optional<PatternSpelling> PatternSpeller::Spell(std::string_view numberText
         pieces.insert(pieces.end(), tail.begin(), tail.end());
         return Shown(numberText, cells, fixed, pieces);
     };
-    const auto better = [](const PatternSpelling& a, const PatternSpelling& b) {
-        return a.value != b.value ? a.value > b.value : a.text < b.text;
+    const auto better = [](const std::optional<PatternSpelling>& a,
+                           const std::optional<PatternSpelling>& b) {
+        if (!a || !b) return a.has_value();
+        return a->value != b->value ? a->value > b->value : a->text < b->text;
     };
     std::size_t head = 0;
-    PatternSpelling best = compose(heads[0], tails[0]);
+    std::optional<PatternSpelling> best = compose(heads[0], tails[0]);
     for (std::size_t h = 1; h < heads.size(); ++h) {
-        PatternSpelling spelling = compose(heads[h], tails[0]);
+        std::optional<PatternSpelling> spelling = compose(heads[h], tails[0]);
         if (better(spelling, best)) {
             best = std::move(spelling);
             head = h;
         }
     }
     for (std::size_t t = 1; t < tails.size(); ++t) {
-        PatternSpelling spelling = compose(heads[head], tails[t]);
+        std::optional<PatternSpelling> spelling = compose(heads[head], tails[t]);
         if (better(spelling, best)) best = std::move(spelling);
     }
+    // Every choice beside the pattern joined with it into a word kept out:
+    // the digits around it, which nothing joins.
+    if (!best) best = compose(heads.back(), tails.back());
     return best;
 }
 
-// Display and value, as the ranked search shows and values a path.
-PatternSpelling PatternSpeller::Shown(std::string_view numberText, const std::vector<Cell>& cells,
-                                      std::size_t fixed, std::vector<Piece>& pieces) const {
+// Display and value, as the ranked search shows and values a path; nullopt
+// when words side by side show a word kept out across a join (SH-IT), as the
+// search keeps such paths out, unless both words are the pattern's own.
+std::optional<PatternSpelling> PatternSpeller::Shown(std::string_view numberText,
+                                                     const std::vector<Cell>& cells,
+                                                     std::size_t fixed,
+                                                     std::vector<Piece>& pieces) const {
     const std::size_t n = cells.size();
     PatternSpelling spelling;
     const auto gap = [&](std::size_t afterCell, std::size_t beforeCell) {
@@ -149,6 +160,7 @@ PatternSpelling PatternSpeller::Shown(std::string_view numberText, const std::ve
         return numberText.substr(from, to - from);
     };
     const Piece* previous = nullptr;
+    std::string joined;  // the letters of the words side by side up to here
     for (Piece& piece : pieces) {
         const bool word = !piece.letters.empty();
         const bool afterWord = previous && !previous->letters.empty();
@@ -170,6 +182,12 @@ PatternSpelling PatternSpeller::Shown(std::string_view numberText, const std::ve
             }
             spelling.words.push_back(piece.word ? std::string(dictionary_.Shown(*piece.word))
                                                 : piece.letters);
+            if (!afterWord) joined.clear();
+            const std::size_t join = joined.size();
+            joined += piece.letters;
+            const bool bothThePatterns = afterWord && previous->ofPattern && piece.ofPattern;
+            if (join > 0 && !bothThePatterns && !dictionary_.ExcludedAcross(joined, join).empty())
+                return std::nullopt;
             std::string upper = piece.letters;
             for (char& c : upper) c = ToUpperAscii(c);
             spelling.text += upper;

@@ -52,8 +52,9 @@ class PatternSpeller {
     std::vector<std::vector<Piece>> Segment(std::string_view numberText,
                                             const std::vector<Cell>& cells, std::size_t first,
                                             std::size_t last, bool beforePattern) const;
-    PatternSpelling Shown(std::string_view numberText, const std::vector<Cell>& cells,
-                          std::size_t fixed, std::vector<Piece>& pieces) const;
+    std::optional<PatternSpelling> Shown(std::string_view numberText,
+                                         const std::vector<Cell>& cells, std::size_t fixed,
+                                         std::vector<Piece>& pieces) const;
 
     const Dictionary& dictionary_;
     SpellingOptions options_;

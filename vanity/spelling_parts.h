@@ -34,6 +34,17 @@ void AddSpellingWords(const Dictionary& dictionary, std::string_view digits, std
 std::vector<CellWord> WithoutOneLetterWords(const Dictionary& dictionary,
                                             std::vector<CellWord> words);
 
+// The pools of paths a search ranks in turn before it drops those that
+// JoinedWordsValue keeps out: the first a little larger than the spellings
+// asked for, each next four times larger, up to the larger of the first and
+// kLargestPool. A search goes on to the next only while too few of its paths
+// were kept and the last filled its pool (one that did not has seen every
+// path), so that no number is ever left without a spelling: at worst its
+// digits as they stand, which no word can spoil.
+inline constexpr std::size_t kLargestPool = 1024;
+std::size_t FirstPool(std::size_t limit);
+std::size_t NextPool(std::size_t pool, std::size_t limit);
+
 // Whether only dashes stand between two words of a number text.
 bool Adjacent(std::string_view numberText, const PlacedWord& left, const PlacedWord& right);
 

@@ -92,6 +92,13 @@ std::vector<CellWord> WithoutOneLetterWords(const Dictionary& dictionary,
     return words;
 }
 
+std::size_t FirstPool(std::size_t limit) { return 2 * limit + 30; }
+
+std::size_t NextPool(std::size_t pool, std::size_t limit) {
+    const std::size_t largest = std::max(FirstPool(limit), kLargestPool);
+    return pool >= largest ? 0 : std::min(4 * pool, largest);
+}
+
 bool Adjacent(std::string_view numberText, const PlacedWord& left, const PlacedWord& right) {
     const std::size_t end = left.start + left.length;
     return right.start >= end && numberText.substr(end, right.start - end).find_first_not_of('-') ==
@@ -171,12 +178,15 @@ std::vector<Spelling> FindSpellings(const Dictionary& dictionary, std::string_vi
 
     // The search ranks word by word; the pairs of words next to each other
     // then rerank a pool a little larger than asked for, and keep out what
-    // their joined letters must not show.
-    const std::size_t pool = 2 * options.limit + 30;
+    // their joined letters must not show. Paths with one-letter words outside
+    // phrases are dropped too: when too few are left, the search again
+    // without one-letter words fills up the list, then larger pools.
     std::vector<Spelling> spellings;
-    const auto rerank = [&](const std::vector<CellWord>& from) {
-        for (RankedPath& path :
-             BestPaths(dictionary, numberText, cells, from, pool, RankBy::Memorable)) {
+    // Whether the search returned fewer paths than the pool: every path seen.
+    const auto rerank = [&](const std::vector<CellWord>& from, std::size_t pool) {
+        std::vector<RankedPath> paths =
+            BestPaths(dictionary, numberText, cells, from, pool, RankBy::Memorable);
+        for (RankedPath& path : paths) {
             const std::optional<std::int64_t> joined =
                 JoinedWordsValue(dictionary, numberText, path.words, options.minLength == 2);
             if (!joined) continue;
@@ -194,11 +204,18 @@ std::vector<Spelling> FindSpellings(const Dictionary& dictionary, std::string_vi
             spelling.words = std::move(path.words);
             spellings.push_back(std::move(spelling));
         }
+        return paths.size() < pool;
     };
-    rerank(words);
-    // Paths with one-letter words outside phrases are dropped: when too few
-    // are left, the search again without them fills up the list.
-    if (spellings.size() < options.limit) rerank(WithoutOneLetterWords(dictionary, words));
+    std::optional<std::vector<CellWord>> withoutOneLetterWords;
+    for (std::size_t pool = FirstPool(options.limit); pool != 0;
+         pool = NextPool(pool, options.limit)) {
+        bool sawEveryPath = rerank(words, pool);
+        if (spellings.size() >= options.limit) break;
+        if (!withoutOneLetterWords) withoutOneLetterWords = WithoutOneLetterWords(dictionary, words);
+        sawEveryPath = rerank(*withoutOneLetterWords, pool) && sawEveryPath;
+        if (spellings.size() >= options.limit || sawEveryPath) break;
+    }
+    if (spellings.empty() && options.limit > 0) rerank({}, 1);  // the digits as they stand
     std::stable_sort(spellings.begin(), spellings.end(), [](const Spelling& a, const Spelling& b) {
         if (a.value != b.value) return a.value > b.value;
         return a.text < b.text;

@@ -53,6 +53,33 @@ TEST(PatternSpelling, ShowsThePatternInPlaceAndSpellsTheRest) {
     }
 }
 
+// The words beside the pattern never join with it into a word kept out, as
+// a spelling's words never do; the pattern's own words may (the user typed
+// them), and a word kept out that ends at a join is no matter.
+TEST(PatternSpelling, WordsBesideThePatternJoinItIntoNoWordKeptOut) {
+    std::vector<WordListText> lists;
+    lists.push_back({"it\ncould\nsh\n", 10});
+    const Dictionary dictionary(std::move(lists), WordData{{}, {}, "shit\n", {}}, Keypad::Classic);
+    const struct {
+        std::string pattern;
+        std::string number;
+        std::string text;
+    } cases[] = {
+        {"sh", "74-48-26853", "SH-48-COULD"},
+        {"it", "74-48-26853", "74-IT-COULD"},
+        {"sh it", "74-48-26853", "SH-IT-COULD"},
+        {"could", "74-48-26853", "74-48-COULD"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pattern);
+        PatternSpeller speller(dictionary, {});
+        const auto spelling =
+            speller.Spell(c.number, Compiled(c.pattern, Keypad::Classic), false);
+        ASSERT_TRUE(spelling.has_value());
+        EXPECT_EQ(spelling->text, c.text);
+    }
+}
+
 // Where the best spelling shows the pattern, it is that spelling, valued and
 // scored alike.
 TEST(PatternSpelling, IsTheBestSpellingWhenThatShowsThePattern) {

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "best_spelling.h"
 #include "number_finder.h"
 #include "spelling_value.h"
 #include "vanity_fixture.h"
@@ -268,6 +269,37 @@ TEST(Spellings, PairsPeopleSayComeFirstAndJoinsShowNoExcludedWord) {
         std::vector<std::string> texts = Texts(FindSpellings(dictionary, c.number, Limit(4)));
         texts.resize(std::min(texts.size(), c.best.size()));
         EXPECT_EQ(texts, c.best);
+    }
+}
+
+// When every path of the first pools shows a word kept out across a join,
+// the search goes on past them, so that no number is left without spellings:
+// SHI-TA begins hundreds of paths (nine two-letter words spell each 22), all
+// ranked above the others. A larger pool reaches past them and fills the
+// list; past the largest pool, at least the digits as they stand. The best
+// spelling is the same for both searches.
+TEST(Spellings, ANumberWhoseBestPathsAreAllKeptOutStillHasSpellings) {
+    const Dictionary dictionary =
+        SmallDictionary("shi\nta\naa\nab\nac\nba\nbb\nbc\nca\ncb\ncc\n", "", "shit\n");
+    const struct {
+        std::string number;
+        std::size_t atLeast;  // of 20 asked for
+    } cases[] = {
+        {"744-82-22-22", 20},              // a few hundred paths kept out
+        {"744-82-22-22-22-22-22-22", 1},  // over a million
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.number);
+        const std::vector<Spelling> spellings = FindSpellings(dictionary, c.number, Limit(20));
+        EXPECT_GE(spellings.size(), c.atLeast);
+        for (const Spelling& spelling : spellings)
+            EXPECT_EQ(spelling.text.find("SHI-TA"), std::string::npos) << spelling.text;
+        const std::vector<Spelling> first = FindSpellings(dictionary, c.number, Limit(1));
+        const std::optional<Spelling> best = tallamor::BestSpellings(dictionary, {}).Best(c.number);
+        ASSERT_EQ(first.size(), 1u);
+        ASSERT_TRUE(best.has_value());
+        EXPECT_EQ(best->text, first[0].text);
+        EXPECT_EQ(best->text, spellings[0].text);
     }
 }
 
