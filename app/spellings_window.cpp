@@ -80,6 +80,9 @@ void SpellingsWindow::Open() {
 }
 
 void SpellingsWindow::Search() {
+    // The rows shown are of the text before: no action takes them from now on.
+    searching_ = true;
+    window_.SetStatus(kSearchingStatus);
     const std::string_view country = kOfferedCountries.at(static_cast<std::size_t>(country_)).code;
     search_.Request([this, text = entry_.GetWindowText(), keypad = keypad_, language = language_,
                      country, file = wordFile_]() -> LatestJob::Then {
@@ -100,6 +103,7 @@ void SpellingsWindow::Search() {
 }
 
 void SpellingsWindow::Show(SpellingsAnswer answer) {
+    searching_ = false;
     shown_ = std::move(answer);
     std::vector<WindowRow> rows;
     rows.reserve(shown_.rows.size());
@@ -112,6 +116,12 @@ void SpellingsWindow::Show(SpellingsAnswer answer) {
 }
 
 void SpellingsWindow::Act(int action, int row) {
+    if (searching_) {
+        MessageBeep(MB_OK);
+        window_.SetStatus(std::string(kSearchingStatus) +
+                          " Wait for the spellings of the number in the field.");
+        return;
+    }
     if (row < 0 || static_cast<std::size_t>(row) >= shown_.rows.size()) return;
     const SpellingRow& spelling = shown_.rows[static_cast<std::size_t>(row)];
     if (action == kCopy) Copy(spelling);

@@ -39,6 +39,10 @@ class SpellingsWindow {
   public:
     // How long typing must pause before a search starts.
     static constexpr std::chrono::milliseconds kSettle{15};
+    // The status while the entry's spellings are being searched for: the
+    // rows shown are then the text's before, and are neither copied nor
+    // selected.
+    static constexpr const char* kSearchingStatus = "Searching...";
 
     SpellingsWindow(CWnd& owner, CEdit& entry, CListBox& list);
     ~SpellingsWindow();
@@ -79,6 +83,7 @@ class SpellingsWindow {
     int country_ = 0;   // of kOfferedCountries: North America's first
     std::optional<std::filesystem::path> wordFile_;
     SpellingsAnswer shown_;
+    bool searching_ = false;  // shown_ is of an older text than the entry's
     Loaded loaded_;
     LatestJob search_{kSettle};  // last: its worker goes before what its jobs use
 };

@@ -71,6 +71,7 @@ void AddDictionaryOptions(CLI::App& command, DictionaryOptions& o) {
                       .add_option("--level", o.level,
                                   "Words of scowl levels up to N: 10 most common ... 95 rarest")
                       ->check(CLI::Range(kMinLevel, kMaxLevel))
+                      ->each([&o](const std::string&) { o.levelOrKindsGiven = true; })
                       ->type_name("N")
                       ->capture_default_str();
     const CLI::Validator named(
@@ -85,6 +86,7 @@ void AddDictionaryOptions(CLI::App& command, DictionaryOptions& o) {
                     "abbreviations and brands (shops and chains of the United States and Canada)")
         ->delimiter(',')
         ->check(CLI::IsMember({"words", "names", "abbreviations", "brands"}, CLI::ignore_case))
+        ->each([&o](const std::string&) { o.levelOrKindsGiven = true; })
         ->type_name("KIND,...")
         ->capture_default_str();
     command.add_option("--word", o.ownWords, "Add WORD, ranked before all others (repeatable)")
@@ -106,6 +108,13 @@ void AddDictionaryOptions(CLI::App& command, DictionaryOptions& o) {
 }
 
 Dictionary LoadDictionary(const DictionaryOptions& o, std::string_view onlyIn) {
+    const Language* language = FindLanguage(o.language);
+    if (language && (o.levelOrKindsGiven || o.dictFile)) {
+        throw CliError(std::string("--lang ") + language->code + " takes every word of the " +
+                           language->name + " list: --level, --kinds and --dict choose " +
+                           "English words, and go without --lang",
+                       ExitStatus::BadInput);
+    }
     DictionaryLoad load;
     if (o.dictFile) {
         // The list replaces the installed words, but not their pairs and
@@ -121,7 +130,7 @@ Dictionary LoadDictionary(const DictionaryOptions& o, std::string_view onlyIn) {
                       << ": ranking without phrases, and offensive words are not kept out\n";
         }
         load = LoadListDictionary(*o.dictFile, o.keypad, onlyIn, additions);
-    } else if (const Language* language = FindLanguage(o.language)) {
+    } else if (language) {
         load = LoadLanguageWords(*language, o.keypad, onlyIn, OwnWords(o), o.allowOffensive);
     } else {
         const CompiledChoice choice{o.level, KindsOf(o.kinds), o.allowOffensive};

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "ascii_case.h"
@@ -26,6 +27,7 @@
 #include "number_check.h"
 #include "number_formats.h"
 #include "number_lines.h"
+#include "progress_line.h"
 #include "rejected_lines.h"
 #include "spellings.h"
 #include "standard_output.h"
@@ -215,6 +217,9 @@ class ListRun {
     BestKeeper<Outcome, Ranks> best_{options_.top.value_or(0), Ranks{}};
     std::vector<ListedKey> all_;  // the whole list, in input order ...
     std::string printed_;         // ... and its printed lines
+    int inputFd_ = -1;
+    std::uint64_t inputSize_ = 0;  // of a regular file; 0: not known
+    ProgressLine progress_{std::cerr, !options_.quiet && isatty(STDERR_FILENO) == 1};
 };
 
 void ListRun::Work(NumberSpeller& speller) {
@@ -394,6 +399,10 @@ void ListRun::Collect(std::size_t keep) {
         }
         ++collected_;
         for (Outcome& outcome : results.outcomes) Take(outcome, results.printed);
+        if (progress_.Due()) {
+            const off_t at = inputSize_ > 0 ? lseek(inputFd_, 0, SEEK_CUR) : 0;
+            progress_.Update(linesRead_, at > 0 ? static_cast<std::uint64_t>(at) : 0, inputSize_);
+        }
     }
 }
 
@@ -405,7 +414,10 @@ void ListRun::Take(Outcome& outcome, std::string_view printed) {
             return;
         case Outcome::Rejected: {
             const std::string report = rejected_.Note(outcome.line, outcome.shown, outcome.text);
-            if (!report.empty()) std::cerr << report << '\n';
+            if (!report.empty()) {
+                progress_.Clear();
+                std::cerr << report << '\n';
+            }
             return;
         }
         case Outcome::Passed:
@@ -458,8 +470,13 @@ void ListRun::Finish() {
 
 void ListRun::Run(int fd, const std::string& name) {
     LineReader reader(fd);
+    inputFd_ = fd;
+    struct stat input {};
+    if (fstat(fd, &input) == 0 && S_ISREG(input.st_mode) && input.st_size > 0)
+        inputSize_ = static_cast<std::uint64_t>(input.st_size);
     const bool searchBlocks = words_.passOver && !words_.heldDigits.empty() && options_.column == 0;
     int readError = 0;
+    bool beforeFirstText = true;  // only blank lines so far: a header may come
     for (;;) {
         if (stopped_) break;
         const LineReader::Status status = reader.Next();
@@ -469,8 +486,10 @@ void ListRun::Run(int fd, const std::string& name) {
         }
         if (status == LineReader::Status::End) break;
         std::string_view line = reader.line();
-        if (reader.number() == 1) {
-            if (line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);  // a UTF-8 mark
+        if (reader.number() == 1 && line.starts_with("\xEF\xBB\xBF"))
+            line.remove_prefix(3);  // a UTF-8 mark
+        if (beforeFirstText && (reader.tooLong() || !Blank(line))) {
+            beforeFirstText = false;
             // A header names the columns: it holds no digit where the number goes.
             const bool header =
                 options_.column > 0 && !reader.tooLong() &&
@@ -499,6 +518,7 @@ void ListRun::Run(int fd, const std::string& name) {
 // The list (unless streamed), then the reports on standard error but the
 // summary when no number was handled, which it returns for the error.
 std::string ListRun::PrintEnd() {
+    progress_.Clear();
     if (options_.top) {
         std::vector<Outcome> list = best_.Take();
         if (options_.inputOrder) {
@@ -568,6 +588,7 @@ void AddListOptions(CLI::App& command, ListOptions& o, const std::string& fileHe
         ->check(CLI::Range(1u, 256u))
         ->type_name("N");
     AddCountryOption(command, o.country);
+    command.add_flag("--quiet", o.quiet, "Show no progress line on a terminal");
 }
 
 void RunNumberList(const ListOptions& options,

@@ -34,9 +34,10 @@ struct ListOptions {
     bool inputOrder = false;     // --order input
     unsigned jobs = 0;           // 0: one a processor
     std::string country = "US";  // of the numbers written without a country code
+    bool quiet = false;          // --quiet: no progress line on a terminal
 };
 
-// --column, --top, --min-score, --json, --order, --jobs, --country and FILE; fileHelp
+// --column, --top, --min-score, --json, --order, --jobs, --country, --quiet and FILE; fileHelp
 // says what FILE is for the command.
 void AddListOptions(CLI::App& command, ListOptions& options, const std::string& fileHelp);
 

@@ -9,6 +9,7 @@
 #include "cli_error.h"
 #include "country_option.h"
 #include "dictionary_options.h"
+#include "number_argument.h"
 #include "number_check.h"
 #include "number_formats.h"
 #include "shown_spelling.h"
@@ -95,11 +96,9 @@ VanityCommand::VanityCommand(CLI::App& parent) {
     command_->add_flag("--json", o.json,
                        "Print a JSON array with each spelling's digits to dial, score and words");
     command_->add_flag("--score", o.score, "Print each spelling's score (0-100) after it");
-    command_
-        ->add_option("NUMBER", o.number,
-                     "Digits grouped by dashes, spaces or dots; (800) and + with a country code "
-                     "as people write them")
-        ->required();
+    AddNumberArgument(*command_, o.number,
+                      "Digits grouped by dashes, spaces or dots; (800) and + with a country code "
+                      "as people write them");
 }
 
 bool VanityCommand::Parsed() const {

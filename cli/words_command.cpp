@@ -15,6 +15,7 @@
 #include "interrupted_save.h"
 #include "keypad_engine.h"
 #include "keypad_option.h"
+#include "number_argument.h"
 #include "results_save.h"
 #include "standard_output.h"
 
@@ -59,7 +60,7 @@ WordsCommand::WordsCommand(CLI::App& parent) {
         ->option_text("FILE")
         ->excludes(count);
     AddKeypadOption(*command_, keypad_);
-    command_->add_option("NUMBER", number_, "Digits 0-9 and dashes")->required();
+    AddNumberArgument(*command_, number_, "Digits 0-9 and dashes");
 }
 
 bool WordsCommand::Parsed() const {
@@ -78,9 +79,18 @@ void WordsCommand::Run() const {
     } else {
         std::vector<char> buffer = MakeBlockBuffer(number_);
         WordStream stream(number_, upper_, buffer, keypad_);
-        for (std::string_view block = stream.Next(); !block.empty(); block = stream.Next()) {
-            if (!WriteOrEnd(block)) return;
+        if (!OutputIsAFile()) {
+            for (std::string_view block = stream.Next(); !block.empty(); block = stream.Next()) {
+                if (!WriteOrEnd(block)) return;
+            }
+            return;
         }
+        // Into a file: the next block is made while the last is written.
+        OverlappedOutput out(buffer.size());
+        for (std::string_view block = stream.Next(); !block.empty(); block = stream.Next()) {
+            if (!out.Write(block)) return;
+        }
+        out.Finish();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cctype>
 
 #include "ascii_case.h"
@@ -153,6 +154,37 @@ std::variant<CountryNumber, CountryNumberError> ReadWithPlan(bool plus, std::str
     return read;
 }
 
+// Whether written is digits alone, but for blanks around them.
+bool BareDigits(std::string_view written) {
+    const std::size_t first = written.find_first_not_of(" \t\r\n");
+    const std::size_t last = written.find_last_not_of(" \t\r\n");
+    if (first == std::string_view::npos) return false;
+    const std::string_view digits = written.substr(first, last + 1 - first);
+    return std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A North American number typed as bare digits, grouped as its plan writes
+// it (1-800-356-9377, 617-555-0123); any other length stays as typed.
+std::string GroupedNorthAmerican(const std::string& digits) {
+    const std::size_t country = digits.size() == 11 && digits.front() == '1' ? 1 : 0;
+    if (digits.size() != 10 + country) return digits;
+    std::string grouped = digits.substr(0, country);
+    if (country != 0) grouped += '-';
+    grouped.append(digits, country, 3).append("-").append(digits, country + 3, 3);
+    return grouped.append("-").append(digits, country + 6, 4);
+}
+
+// Whether the digits of written begin with 011, North America's prefix for
+// calls abroad.
+bool DialledAbroadFromNorthAmerica(std::string_view written) {
+    std::string first;
+    for (const char c : written) {
+        if (c >= '0' && c <= '9') first.push_back(c);
+        if (first.size() == 3) break;
+    }
+    return first == "011";
+}
+
 // The number as written, or why it is none, before the spelling limits.
 std::variant<CountryNumber, CountryNumberError> ReadAnyNumber(std::string_view written,
                                                               std::string_view country) {
@@ -163,8 +195,11 @@ std::variant<CountryNumber, CountryNumberError> ReadAnyNumber(std::string_view w
     const bool plusOne =
         plus && firstDigit != std::string_view::npos && afterPlus[firstDigit] == '1';
     const std::string asked = Upper(country);
-    // North America's numbers, read as ever.
-    if ((asked == kDefaultCountry && !plus) || plusOne) {
+    // North America's numbers, read as ever; but one dialled from there to
+    // another country (011 44 20 ...) as the plan reads it: no North American
+    // number begins with 011.
+    if ((asked == kDefaultCountry && !plus && !DialledAbroadFromNorthAmerica(afterPlus)) ||
+        plusOne) {
         auto read = ReadWrittenNumber(afterPlus);
         if (auto* error = std::get_if<NumberFormatError>(&read)) {
             return CountryNumberError{std::move(error->message)};
@@ -172,6 +207,10 @@ std::variant<CountryNumber, CountryNumberError> ReadAnyNumber(std::string_view w
         CountryNumber number;
         number.text = std::move(std::get<std::string>(read));
         number.country = std::string(kDefaultCountry);
+        if (BareDigits(afterPlus)) {
+            number.text = GroupedNorthAmerican(number.text);
+            number.plus = plus;
+        }
         return number;
     }
     if (!IsTwoLetters(asked)) return UnknownCountry(country);

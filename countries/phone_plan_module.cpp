@@ -97,6 +97,11 @@ extern "C" __attribute__((visibility("default"))) void tallamor_read_phone_numbe
         plan.destination = DestinationCodeLength(util, number, world);
         plan.grouped = world;
         if (!plan.international) util.Format(number, PhoneNumberUtil::NATIONAL, &plan.grouped);
+        if (tallamor::UngroupedAbroad(world)) {
+            std::string home;
+            util.Format(number, PhoneNumberUtil::NATIONAL, &home);
+            plan.destination = tallamor::HomeDestinationLength(home, plan.significant.size());
+        }
     }
     util.GetRegionCodeForCountryCode(number.country_code(), &plan.country);
     if (plan.country == "ZZ" || plan.country == "001") {

@@ -43,6 +43,37 @@ inline std::size_t SecondGroupLength(std::string_view world) {
     return groups > 2 ? second : 0;
 }
 
+// How many groups of digits text holds.
+inline std::size_t GroupCount(std::string_view text) {
+    std::size_t groups = 0;
+    bool inGroup = false;
+    for (const char c : text) {
+        const bool digit = c >= '0' && c <= '9';
+        if (digit && !inGroup) ++groups;
+        inGroup = digit;
+    }
+    return groups;
+}
+
+// Whether the world's way of writing a number leaves it in one piece after
+// the country code: so it stands for numbers the world does not dial, such
+// as Australia's 13 numbers (+61 137228; at home 13 72 28).
+inline bool UngroupedAbroad(std::string_view world) {
+    return GroupCount(world) <= 2;
+}
+
+// The service or area code's length from a country's own way of writing a
+// number (home), for one UngroupedAbroad: its first group, less the trunk
+// prefix it shows, when more groups follow.
+inline std::size_t HomeDestinationLength(std::string_view home, std::size_t significant) {
+    if (GroupCount(home) < 2) return 0;
+    const std::size_t digits = DigitCount(home);
+    const std::size_t prefix = digits > significant ? digits - significant : 0;
+    const std::size_t start = home.find_first_of("0123456789");
+    const std::size_t first = home.find_first_not_of("0123456789", start) - start;
+    return first > prefix ? first - prefix : 0;
+}
+
 inline void CopyText(std::string_view text, char* to, std::size_t size) {
     const std::size_t n = std::min(text.size(), size - 1);
     std::memcpy(to, text.data(), n);

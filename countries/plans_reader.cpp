@@ -284,10 +284,12 @@ std::optional<TallamorPhoneReading> ReadWithPlans(const PhonePlans& plans, const
         world = "+" + std::to_string(parsed->countryCode) + " " + *world;
         read.destination = SecondGroupLength(*world);
         read.grouped = *world;
-        if (!read.international) {
+        if (!read.international || UngroupedAbroad(*world)) {
             std::optional<std::string> home = Grouped(*main, number, false);
             if (!home) return std::nullopt;
-            read.grouped = std::move(*home);
+            if (UngroupedAbroad(*world))
+                read.destination = HomeDestinationLength(*home, number.size());
+            if (!read.international) read.grouped = std::move(*home);
         }
     }
     FillReading(text, read, &reading);

@@ -85,8 +85,7 @@ void RemoveLeftovers(const fs::path& folder, std::string_view name, const fs::pa
             const long number = std::strtol(pid.c_str(), nullptr, 10);
             if (number > 0 && kill(static_cast<pid_t>(number), 0) != 0 && errno == ESRCH)
                 fs::remove(entry.path(), ec);
-        } else if (file.starts_with(copyPrefix) && file.ends_with(".bin") &&
-                   entry.path() != keep) {
+        } else if (file.starts_with(copyPrefix) && file.ends_with(".bin") && entry.path() != keep) {
             fs::remove(entry.path(), ec);
         }
     }
@@ -97,8 +96,8 @@ void RemoveLeftovers(const fs::path& folder, std::string_view name, const fs::pa
 void KeepCopy(const fs::path& folder, std::string_view name, const std::string& file,
               const std::string& bytes) {
     const fs::path temporary = folder / TemporaryName(name);
-    const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                        0600);
+    const int fd =
+        open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) return;
     std::size_t written = 0;
     while (written < bytes.size()) {

@@ -82,7 +82,7 @@ _tallamor_cli() {
         rank | find)
             options="--column --top --min-score --json --order --jobs --keypad --level --dict"
             options+=" --kinds --word --words --allow-offensive --lang --ascii --min-length --whole"
-            options+=" --country --help"
+            options+=" --country --quiet --help"
             [[ $command == rank ]] && options+=" --with"
             ;;
         *)

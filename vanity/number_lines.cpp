@@ -2,10 +2,39 @@
 
 namespace tallamor {
 
+namespace {
+
+// Whether a tab stands outside the quoted fields: a tab inside quotes is part
+// of a CSV field. A quote opens a field at the line's start or after a comma
+// or tab, past spaces; "" inside one is a quote.
+bool HasTabOutsideQuotes(std::string_view line) {
+    bool quoted = false;
+    bool fieldStart = true;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (quoted) {
+            if (c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
+                ++i;
+            } else if (c == '"') {
+                quoted = false;
+            }
+        } else if (c == '\t') {
+            return true;
+        } else if (c == '"' && fieldStart) {
+            quoted = true;
+        } else if (c != ' ') {
+            fieldStart = c == ',';
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 std::string NumberField(std::string_view line, std::size_t column) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (column == 0) return std::string(line);
-    const char separator = line.find('\t') != std::string_view::npos ? '\t' : ',';
+    const char separator = HasTabOutsideQuotes(line) ? '\t' : ',';
     std::size_t field = 1;
     std::string value;
     bool quoted = false;

@@ -10,8 +10,9 @@
 namespace tallamor {
 
 // Field column (1 for the first) of line, or the whole line when column is 0;
-// empty when the line has fewer fields. A line holding a tab is split at
-// tabs, any other at commas. A trailing CR is no part of the line.
+// empty when the line has fewer fields. A line holding a tab outside quoted
+// fields is split at tabs, any other at commas. A trailing CR is no part of
+// the line.
 std::string NumberField(std::string_view line, std::size_t column);
 
 }  // namespace tallamor

@@ -92,7 +92,9 @@ std::vector<CellWord> WithoutOneLetterWords(const Dictionary& dictionary,
     return words;
 }
 
-std::size_t FirstPool(std::size_t limit) { return 2 * limit + 30; }
+std::size_t FirstPool(std::size_t limit) {
+    return 2 * limit + 30;
+}
 
 std::size_t NextPool(std::size_t pool, std::size_t limit) {
     const std::size_t largest = std::max(FirstPool(limit), kLargestPool);
@@ -211,7 +213,8 @@ std::vector<Spelling> FindSpellings(const Dictionary& dictionary, std::string_vi
          pool = NextPool(pool, options.limit)) {
         bool sawEveryPath = rerank(words, pool);
         if (spellings.size() >= options.limit) break;
-        if (!withoutOneLetterWords) withoutOneLetterWords = WithoutOneLetterWords(dictionary, words);
+        if (!withoutOneLetterWords)
+            withoutOneLetterWords = WithoutOneLetterWords(dictionary, words);
         sawEveryPath = rerank(*withoutOneLetterWords, pool) && sawEveryPath;
         if (spellings.size() >= options.limit || sawEveryPath) break;
     }

@@ -216,7 +216,10 @@ RowsDialog::RowsDialog(QWidget* owner, const Texts& texts, Handlers handlers)
     }
 
     const QFontMetrics metrics = fontMetrics();
-    resize(metrics.averageCharWidth() * 66, metrics.height() * 18);
+    // No smaller than the layout needs (the choices' row is wide): the window
+    // is placed by this size before it is first shown.
+    resize(QSize(metrics.averageCharWidth() * 66, metrics.height() * 18)
+               .expandedTo(minimumSizeHint()));
     MeasureColumns();
     UpdateButtons();
     list_->setFocus();

@@ -59,7 +59,13 @@ class SpellingsTest : public DialogTest {
     void OpenSpellings() {
         QTest::keyClick(Entry(), Qt::Key_B, Qt::ControlModifier);
         ASSERT_NE(Spellings(), nullptr);
-        WaitForStatus([](const std::string& status) { return !status.empty(); });
+        WaitForAnswer();
+    }
+    // Waits until the window shows the answer for the entry's text.
+    void WaitForAnswer() {
+        WaitForStatus([](const std::string& status) {
+            return !status.empty() && !status.starts_with(SpellingsWindow::kSearchingStatus);
+        });
     }
     QDialog* Spellings() const {
         for (auto* window : Window()->findChildren<QDialog*>()) {
@@ -314,6 +320,27 @@ TEST_F(SpellingsTest, EnterDoubleClickCtrlCAndCopyCopyTheSelectedSpelling) {
     EXPECT_TRUE(ui.boxes.empty());
 }
 
+// While the spellings of a new text are searched for, the rows shown are
+// the text's before: the status says so, and they are not copied.
+TEST_F(SpellingsTest, RowsOfTheTextBeforeAreNotCopiedWhileTheSearchRuns) {
+    OpenWithWords();
+    TypeInEntry("356-9377");
+    OpenSpellings();
+    WaitForNumber("356-9377");
+    Rows()->setCurrentIndex(Rows()->model()->index(0, 0));
+    QGuiApplication::clipboard()->setText("before");
+    SetEntry("2255-63");  // no event handled since: its search has not answered
+    EXPECT_EQ(Status(), SpellingsWindow::kSearchingStatus);
+    QTest::keyClick(Rows(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "before");
+    EXPECT_EQ(ui.beeps, 1);
+
+    WaitForNumber("2255-63");
+    Rows()->setCurrentIndex(Rows()->model()->index(0, 0));
+    QTest::keyClick(Rows(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), FirstSpelling());
+}
+
 TEST_F(SpellingsTest, SelectInListPicksTheEntryThatSpellsTheRowOrSaysTheListLacksIt) {
     OpenWithWords();
     TypeInEntry("356-9377");
@@ -402,12 +429,24 @@ TEST_F(SpellingsTest, ScreenReadersReadTheRowsAsAListWithTheirWords) {
 }
 
 TEST_F(SpellingsTest, OpensBesideTheDialogOnScreenAndGoesWithIt) {
-    OpenWithWords();
-    const QRect screen = Window()->screen()->availableGeometry();
-    Window()->move(screen.right() - Window()->width() / 2, screen.top() + 10);  // half off screen
-    TypeInEntry("356-9377");
-    OpenSpellings();
-    EXPECT_TRUE(screen.contains(Spellings()->frameGeometry())) << Spellings()->frameGeometry().x();
+    // Wherever the dialog stands (at the screen's corner, in its middle, half
+    // off it), the window opens wholly on the screen, at its full size.
+    for (int place = 0; place < 3; ++place) {
+        SCOPED_TRACE(place);
+        OpenWithWords();
+        const QRect screen = Window()->screen()->availableGeometry();
+        const QPoint at[] = {
+            screen.topLeft(),
+            screen.center() - QPoint(Window()->width() / 2, Window()->height() / 2),
+            {screen.right() - Window()->width() / 2, screen.top() + 10},
+        };
+        Window()->move(at[place]);
+        TypeInEntry("356-9377");
+        OpenSpellings();
+        const QRect frame = Spellings()->frameGeometry();
+        EXPECT_TRUE(screen.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width()
+                                            << "x" << frame.height();
+    }
 
     SetEntry("2255-63");  // a search still running as the dialog goes
     CloseDialog();

@@ -141,6 +141,26 @@ TEST(Cli, FailedInputOrOutputIsAnError) {
     }
 }
 
+// Into a file the next block of words is made while the last is written:
+// the same bytes as through a pipe, over several blocks, and a write that
+// fails (a full disk) is named all the same.
+TEST(Cli, WordsIntoAFileAreTheBytesOfThePipe) {
+    TempFolder folder;
+    const std::string file = (folder / "words.txt").string();
+    const Args args = {"words", "--upper", "2233-4456789"};  // 2.3 MB
+    const RunResult piped = RunCli(args);
+    const RunResult filed = RunCli(args, OutputTo(file));
+    EXPECT_EQ(filed.status, 0);
+    EXPECT_EQ(filed.err, "");
+    EXPECT_EQ(ReadFile(file), piped.out);
+
+    RunOptions full = OutputTo((folder / "full.txt").string());
+    full.fileSizeLimit = 1500000;
+    const RunResult failed = RunCli(args, full);
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_EQ(failed.err, "Cannot write to standard output\n");
+}
+
 TEST(Cli, ClosedOutputPipeEndsQuietly) {
     // 3^14 words, far more than the pipe holds: the reader goes away first.
     RunOptions headOne;

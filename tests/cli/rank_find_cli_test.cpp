@@ -121,6 +121,11 @@ TEST(CliRank, TakesOneColumnOfCsvAndTsvAndSkipsTheirHeader) {
          "58\tCALL-ME\t225563\n",
          ""},
         {"no header", {"--column", "1"}, "2255,x\n", "72\tBALL\t2255\n", ""},
+        {"blank lines before the header, a tab quoted in a CSV field",
+         {"--column", "2"},
+         "\n \r\nName,Number\n\"Main\tstore\",2255\n",
+         "72\tBALL\t2255\n",
+         ""},
         {"only the first line can be a header",
          {"--column", "2"},
          "a,2255\nb,phone\nc\n",
@@ -273,10 +278,9 @@ TEST(CliRankAndFind, JsonLinesAreValidJsonOneObjectALine) {
 // Another language's words show in rank as in vanity, as the language writes
 // them (or without marks with --ascii), and JSON carries them as UTF-8.
 TEST(CliRank, ShowsAnotherLanguagesWordsAsWritten) {
-    const std::filesystem::path german = std::filesystem::path(TALLAMOR_CLI_PATH)
-                                             .parent_path()
-                                             .parent_path() /
-                                         "share" / "tallamor" / "words-de.bin";
+    const std::filesystem::path german =
+        std::filesystem::path(TALLAMOR_CLI_PATH).parent_path().parent_path() / "share" /
+        "tallamor" / "words-de.bin";
     if (!std::filesystem::exists(german)) GTEST_SKIP() << "no words-de.bin (wngerman)";
     const Args rank = {"rank", "--lang", "de", "--keypad", "modern", "--country", "DE"};
     const auto run = [&](Args extra) {

@@ -52,6 +52,11 @@ TEST(CliVanity, PrintsTheBestSpellingsOnePerLine) {
         {{"vanity", "--dict", kWords, "--keypad", "modern", "7849-966"},
          "QUIZ-WON\nQUIZ-ZOO\nQUIZ-966\n7849-WON\n7849-ZOO\n7849-966\n"},
         {{"vanity", "--dict", kWords, "--min-length", "5", "2255-63"}, "2255-63\n"},
+        // A number typed with spaces and not quoted: the shell's parts joined.
+        {{"vanity", "--limit", "1", "--dict", kWords, "1", "800", "356", "9377"},
+         "1-800-FLOWERS\n"},
+        {{"vanity", "--limit", "1", "--dict", kWords, "--", "(800)", "356", "9377"},
+         "800-FLOWERS\n"},
         // calls runs past the last digit.
         {{"vanity", "--dict", kWords, "--", "-0-22-55-"},
          "-0-BALL\n-0-CALL\n-0-CALLS\n-0-22-55-\n"},
@@ -259,11 +264,20 @@ TEST(CliVanity, AnotherLanguagesWordsAreCompiledOnceIntoTheCache) {
                        "--limit",
                        "1",
                        "0800-787273"};
-    const fs::path cached = folder / "cache" / "tallamor" / "words-de.bin";
+    // The copy is named by the bytes it was made from: words-de-HASH.bin.
+    const auto cachedCopy = [&] {
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(folder / "cache" / "tallamor", ec)) {
+            const std::string name = entry.path().filename().string();
+            if (name.starts_with("words-de-") && name.ends_with(".bin")) return entry.path();
+        }
+        return fs::path();
+    };
 
     const RunResult first = RunCli(args, env);
     EXPECT_EQ(first.status, 0);
     EXPECT_EQ(first.out, "0800-STRAßE\n");
+    const fs::path cached = cachedCopy();
     ASSERT_TRUE(fs::is_regular_file(cached));
     const auto made = fs::last_write_time(cached);
     EXPECT_EQ(RunCli(args, env).out, "0800-STRAßE\n");
@@ -297,6 +311,19 @@ TEST(CliVanity, AnotherLanguagesWordsAreCompiledOnceIntoTheCache) {
               "Warning: the list of offensive German words offensive-words-de.txt was not found: "
               "offensive words are not kept out\n");
     EXPECT_EQ(spell({"--allow-offensive"}).err, "");
+
+    // --level, --kinds and --dict choose among English words: refused with
+    // --lang, not quietly ignored.
+    for (const Args& extra :
+         {Args{"--level", "60"}, Args{"--kinds", "words"}, Args{"--dict", "/dev/null"}}) {
+        SCOPED_TRACE(extra[0]);
+        const RunResult refused = spell(extra);
+        EXPECT_EQ(refused.status, 2);
+        EXPECT_EQ(refused.out, "");
+        EXPECT_NE(refused.err.find("--lang de takes every word of the German list"),
+                  std::string::npos)
+            << refused.err;
+    }
 }
 
 }  // namespace

@@ -39,6 +39,8 @@ TEST_F(CountryNumbers, KeepTheirPrefixesAndAreGroupedAsTheirCountryWritesThem) {
         {"08003569377", "gb", "0800-356-9377", false, 4, true},
         {"0800.3569377", "DE", "0800-3569377", false, 4, true},
         {"1300 225 563", "AU", "1300-225-563", false, 4, true},
+        // A service number the world does not dial: its prefix kept all the same.
+        {"13 72 28", "AU", "13-72-28", false, 2, true},
         {"0800 35 69 37", "FR", "0-800-35-69-37", false, 4, true},
         // Geographic numbers keep their area code.
         {"020 7946 0958", "GB", "020-7946-0958", false, 3, true},
@@ -48,6 +50,8 @@ TEST_F(CountryNumbers, KeepTheirPrefixesAndAreGroupedAsTheirCountryWritesThem) {
         {"+49 800 3569377", "FR", "49-800-3569377", true, 5, true},
         // Dialled from abroad without the +: read as the other country's.
         {"00 44 800 356 9377", "DE", "44-800-356-9377", true, 5, true},
+        {"011 44 20 7946 0958", "US", "44-20-7946-0958", true, 4, true},
+        {"011-61-1300-225563", "CA", "61-1300-225-563", true, 6, true},
         // Not in the plan: spelled as written, only the trunk prefix kept
         // (where the plan can tell it).
         {"0800 12", "GB", "0800-12", false, 0, false},
@@ -60,6 +64,11 @@ TEST_F(CountryNumbers, KeepTheirPrefixesAndAreGroupedAsTheirCountryWritesThem) {
         {"+1 800 356 9377", "GB", "1-800-356-9377", false, std::nullopt, true},
         {"+ (1) 800 356 9377", "GB", "1-800-356-9377", false, std::nullopt, true},
         {"1 800 356 9377", "CA", "1-800-356-9377", false, std::nullopt, true},
+        // Typed as bare digits: grouped as the plan writes them, + kept.
+        {"18003569377", "US", "1-800-356-9377", false, std::nullopt, true},
+        {" 6175550123 ", "US", "617-555-0123", false, std::nullopt, true},
+        {"+18003569377", "GB", "1-800-356-9377", true, std::nullopt, true},
+        {"5550123", "US", "5550123", false, std::nullopt, true},
         // Dialled from abroad, it keeps its country code as others do.
         {"00 1 800 356 9377", "GB", "1-800-356-9377", true, 4, true},
     };

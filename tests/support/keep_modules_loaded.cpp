@@ -5,4 +5,6 @@
 // every module kept loaded to the end, each report names its library.
 #include <dlfcn.h>
 
-extern "C" int dlclose(void*) { return 0; }
+extern "C" int dlclose(void*) {
+    return 0;
+}

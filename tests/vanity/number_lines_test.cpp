@@ -25,6 +25,10 @@ TEST(NumberField, TakesTheLineOrOneFieldOfCsvAndTsv) {
         {"name\t1-800-356-9377\tx,y", 2, "1-800-356-9377"},
         {"name\t1,2\t3", 2, "1,2"},
         {"\"unclosed,1", 1, "unclosed,1"},
+        // A tab inside quotes is part of a CSV field, not a TSV line.
+        {"\"Main\tline\",1-800-356-9377", 2, "1-800-356-9377"},
+        {"\"say \"\"\t\"\"\", 800 356 9377", 2, " 800 356 9377"},
+        {"\"a,b\"\t800 356 9377", 2, "800 356 9377"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line + " column " + std::to_string(c.column));

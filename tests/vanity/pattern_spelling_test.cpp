@@ -73,8 +73,7 @@ TEST(PatternSpelling, WordsBesideThePatternJoinItIntoNoWordKeptOut) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pattern);
         PatternSpeller speller(dictionary, {});
-        const auto spelling =
-            speller.Spell(c.number, Compiled(c.pattern, Keypad::Classic), false);
+        const auto spelling = speller.Spell(c.number, Compiled(c.pattern, Keypad::Classic), false);
         ASSERT_TRUE(spelling.has_value());
         EXPECT_EQ(spelling->text, c.text);
     }

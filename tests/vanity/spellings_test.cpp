@@ -285,7 +285,7 @@ TEST(Spellings, ANumberWhoseBestPathsAreAllKeptOutStillHasSpellings) {
         std::string number;
         std::size_t atLeast;  // of 20 asked for
     } cases[] = {
-        {"744-82-22-22", 20},              // a few hundred paths kept out
+        {"744-82-22-22", 20},             // a few hundred paths kept out
         {"744-82-22-22-22-22-22-22", 1},  // over a million
     };
     for (const auto& c : cases) {
