@@ -195,14 +195,19 @@ std::variant<CountryNumber, CountryNumberError> ReadAnyNumber(std::string_view w
     const bool plusOne =
         plus && firstDigit != std::string_view::npos && afterPlus[firstDigit] == '1';
     const std::string asked = Upper(country);
-    // North America's numbers, read as ever; but one dialled from there to
-    // another country (011 44 20 ...) as the plan reads it: no North American
-    // number begins with 011.
-    if ((asked == kDefaultCountry && !plus && !DialledAbroadFromNorthAmerica(afterPlus)) ||
-        plusOne) {
+    // North America's numbers, read as ever.
+    if ((asked == kDefaultCountry && !plus) || plusOne) {
         auto read = ReadWrittenNumber(afterPlus);
         if (auto* error = std::get_if<NumberFormatError>(&read)) {
             return CountryNumberError{std::move(error->message)};
+        }
+        // One dialled from there to another country (011 44 20 ...), as the
+        // plan reads it: no North American number begins with 011. One the
+        // plan does not have stays as written, as before.
+        if (!plus && DialledAbroadFromNorthAmerica(afterPlus)) {
+            auto abroad = ReadWithPlan(false, std::get<std::string>(read), asked);
+            const auto* other = std::get_if<CountryNumber>(&abroad);
+            if (other && other->plus && other->valid) return abroad;
         }
         CountryNumber number;
         number.text = std::move(std::get<std::string>(read));

@@ -16,6 +16,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
+
 #include "country_numbers.h"
 #include "dialog_fixture.h"
 #include "temp_folder.h"
@@ -24,6 +26,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using tallamor::testing_support::ListFolder;
 using tallamor::testing_support::TempFolder;
 using tallamor::testing_support::WriteFile;
 
@@ -250,7 +253,11 @@ TEST_F(SpellingsTest, TheLanguageChoiceSpellsWithThatLanguagesWords) {
         [&] { return !ShownRows().empty() && ShownRows().front()[0] == "0800-STRAßE"; }, 60000))
         << Status();
     EXPECT_EQ(ShownRows().front()[1], "Straße");
-    EXPECT_TRUE(fs::exists(cache.Path() / "tallamor" / "words-de.bin"));
+    // The compiled copy, named by the bytes of the list it was made from.
+    const auto copies = ListFolder(cache.Path() / "tallamor");
+    EXPECT_TRUE(std::any_of(copies.begin(), copies.end(), [](const std::string& name) {
+        return name.starts_with("words-de-") && name.ends_with(".bin");
+    })) << testing::PrintToString(copies);
     CloseDialog();
     if (oldCache) {
         setenv("XDG_CACHE_HOME", oldCache->c_str(), 1);
@@ -444,8 +451,8 @@ TEST_F(SpellingsTest, OpensBesideTheDialogOnScreenAndGoesWithIt) {
         TypeInEntry("356-9377");
         OpenSpellings();
         const QRect frame = Spellings()->frameGeometry();
-        EXPECT_TRUE(screen.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width()
-                                            << "x" << frame.height();
+        EXPECT_TRUE(screen.contains(frame))
+            << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
     }
 
     SetEntry("2255-63");  // a search still running as the dialog goes

@@ -152,7 +152,9 @@ TEST(Cli, WordsIntoAFileAreTheBytesOfThePipe) {
     const RunResult filed = RunCli(args, OutputTo(file));
     EXPECT_EQ(filed.status, 0);
     EXPECT_EQ(filed.err, "");
-    EXPECT_EQ(ReadFile(file), piped.out);
+    const std::string written = ReadFile(file);
+    EXPECT_EQ(written.size(), piped.out.size());
+    EXPECT_TRUE(written == piped.out);
 
     RunOptions full = OutputTo((folder / "full.txt").string());
     full.fileSizeLimit = 1500000;

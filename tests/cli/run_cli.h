@@ -32,7 +32,7 @@ struct RunOptions {
     rlim_t fileSizeLimit = RLIM_INFINITY;     // below it, file writes fail as on a full disk
     rlim_t memoryLimit = RLIM_INFINITY;       // bytes of address space, as `ulimit -v` sets
     std::string inputFrom;                    // a path opened as standard input instead
-    std::string outputTo;                     // a path opened as standard output instead
+    std::string outputTo;                     // a path opened (made) as standard output instead
     std::string program = TALLAMOR_CLI_PATH;  // another copy of the program
 };
 
@@ -80,7 +80,9 @@ inline RunResult RunCli(const std::vector<std::string>& args, const RunOptions& 
     if (pid == 0) {
         ::dup2(options.inputFrom.empty() ? in[0] : ::open(options.inputFrom.c_str(), O_RDONLY),
                STDIN_FILENO);
-        ::dup2(options.outputTo.empty() ? out[1] : ::open(options.outputTo.c_str(), O_WRONLY),
+        ::dup2(options.outputTo.empty()
+                   ? out[1]
+                   : ::open(options.outputTo.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600),
                STDOUT_FILENO);
         ::dup2(err[1], STDERR_FILENO);
         ::signal(SIGPIPE, SIG_DFL);  // the program must cope with a closed pipe itself
