@@ -28,21 +28,6 @@ inline std::size_t DigitCount(std::string_view text) {
         std::count_if(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }));
 }
 
-// The area or service code's length: the first group after the country
-// code in the world's way of writing a number, when more groups follow.
-inline std::size_t SecondGroupLength(std::string_view world) {
-    std::size_t groups = 0;
-    std::size_t second = 0;
-    bool inGroup = false;
-    for (const char c : world) {
-        const bool digit = c >= '0' && c <= '9';
-        if (digit && !inGroup) ++groups;
-        inGroup = digit;
-        if (digit && groups == 2) ++second;
-    }
-    return groups > 2 ? second : 0;
-}
-
 // How many groups of digits text holds.
 inline std::size_t GroupCount(std::string_view text) {
     std::size_t groups = 0;
@@ -53,6 +38,17 @@ inline std::size_t GroupCount(std::string_view text) {
         inGroup = digit;
     }
     return groups;
+}
+
+inline constexpr std::string_view kDigits = "0123456789";
+
+// The area or service code's length: the first group after the country
+// code in the world's way of writing a number, when more groups follow.
+inline std::size_t SecondGroupLength(std::string_view world) {
+    if (GroupCount(world) <= 2) return 0;
+    const std::size_t first = world.find_first_of(kDigits);
+    const std::size_t second = world.find_first_of(kDigits, world.find_first_not_of(kDigits, first));
+    return world.find_first_not_of(kDigits, second) - second;
 }
 
 // Whether the world's way of writing a number leaves it in one piece after
@@ -69,8 +65,8 @@ inline std::size_t HomeDestinationLength(std::string_view home, std::size_t sign
     if (GroupCount(home) < 2) return 0;
     const std::size_t digits = DigitCount(home);
     const std::size_t prefix = digits > significant ? digits - significant : 0;
-    const std::size_t start = home.find_first_of("0123456789");
-    const std::size_t first = home.find_first_not_of("0123456789", start) - start;
+    const std::size_t start = home.find_first_of(kDigits);
+    const std::size_t first = home.find_first_not_of(kDigits, start) - start;
     return first > prefix ? first - prefix : 0;
 }
 
