@@ -20,6 +20,7 @@
 
 #include "country_numbers.h"
 #include "dialog_fixture.h"
+#include "missing_data.h"
 #include "temp_folder.h"
 #include "word_lists.h"
 
@@ -231,7 +232,8 @@ TEST_F(SpellingsTest, TheKeypadChoiceIsTheWindowsOwnAndKeptNowhere) {
 // Another language's words, from its Debian list compiled into the user's
 // cache folder on first use, shown as the language writes them.
 TEST_F(SpellingsTest, TheLanguageChoiceSpellsWithThatLanguagesWords) {
-    if (!fs::exists("/usr/share/dict/ngerman")) GTEST_SKIP() << "wngerman is not installed";
+    if (!fs::exists("/usr/share/dict/ngerman"))
+        TALLAMOR_SKIP_WITHOUT_DATA("wngerman is not installed");
     const TempFolder cache;
     const std::optional<std::string> oldCache =
         std::getenv("XDG_CACHE_HOME") ? std::optional<std::string>(std::getenv("XDG_CACHE_HOME"))

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "missing_data.h"
 #include "run_cli.h"
 #include "temp_folder.h"
 
@@ -79,7 +80,7 @@ TEST_P(ReadmeExampleTest, GivesWhatTheReadmeShows) {
                         example.command.find(" rank") != std::string::npos ||
                         example.command.find(" find ") != std::string::npos;
     if (spells && !HaveScowl()) {
-        GTEST_SKIP() << "the scowl package is not installed";
+        TALLAMOR_SKIP_WITHOUT_DATA("the scowl package is not installed");
     }
     TempFolder folder;  // for the files an example saves
     const RunResult run = RunShell(example.command, {}, folder.Path());
@@ -128,7 +129,7 @@ TEST(ReadmeExamples, IncludeVanitySpellingsAsLinesAndAsJson) {
 // Every word of a spelling is of the level asked for or a commoner one, and
 // each level brings rarer words than the one before.
 TEST(CliVanity, TakesEveryLevelFrom10To95) {
-    if (!HaveScowl()) GTEST_SKIP() << "the scowl package is not installed";
+    if (!HaveScowl()) TALLAMOR_SKIP_WITHOUT_DATA("the scowl package is not installed");
     int previous = 0;
     for (const int asked : {10, 20, 35, 50, 60, 95}) {
         SCOPED_TRACE("--level " + std::to_string(asked));

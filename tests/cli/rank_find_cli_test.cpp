@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "missing_data.h"
 #include "run_cli.h"
 #include "temp_folder.h"
 
@@ -281,7 +282,7 @@ TEST(CliRank, ShowsAnotherLanguagesWordsAsWritten) {
     const std::filesystem::path german =
         std::filesystem::path(TALLAMOR_CLI_PATH).parent_path().parent_path() / "share" /
         "tallamor" / "words-de.bin";
-    if (!std::filesystem::exists(german)) GTEST_SKIP() << "no words-de.bin (wngerman)";
+    if (!std::filesystem::exists(german)) TALLAMOR_SKIP_WITHOUT_DATA("no words-de.bin (wngerman)");
     const Args rank = {"rank", "--lang", "de", "--keypad", "modern", "--country", "DE"};
     const auto run = [&](Args extra) {
         Args args = rank;

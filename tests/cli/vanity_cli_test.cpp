@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "missing_data.h"
 #include "run_cli.h"
 #include "temp_folder.h"
 
@@ -185,12 +186,13 @@ TEST(CliVanity, AWordListThatCannotBeUsedGetsOneLineNamingIt) {
 
 TEST(CliVanity, DefaultDictionaryFindsFlowers) {
     if (!fs::exists("/usr/share/dict/scowl/english-words.10")) {
-        GTEST_SKIP() << "the scowl package is not installed";
+        TALLAMOR_SKIP_WITHOUT_DATA("the scowl package is not installed");
     }
     // The build's shared data folder, as share/tallamor is beside bin/ once installed.
     const fs::path build = fs::path(TALLAMOR_CLI_PATH).parent_path().parent_path();
     if (!fs::exists(build / "share" / "tallamor" / "word-counts.txt")) {
-        GTEST_SKIP() << "no word counts in the build: scripts/install-deps fetches them";
+        TALLAMOR_SKIP_WITHOUT_DATA(
+            "no word counts in the build: scripts/install-deps fetches them");
     }
     const RunResult run = RunCli({"vanity", "--limit", "3", "1-800-356-9377"});
     EXPECT_EQ(run.status, 0);
@@ -244,10 +246,12 @@ TEST(CliVanity, WithoutItsWordDataSaysSoAndDictStillWorks) {
 // into the user's cache folder, with the language's offensive words, and
 // mapped from there until the list changes.
 TEST(CliVanity, AnotherLanguagesWordsAreCompiledOnceIntoTheCache) {
-    if (!fs::exists("/usr/share/dict/ngerman")) GTEST_SKIP() << "wngerman is not installed";
+    if (!fs::exists("/usr/share/dict/ngerman"))
+        TALLAMOR_SKIP_WITHOUT_DATA("wngerman is not installed");
     const fs::path offensive = fs::path(TALLAMOR_CLI_PATH).parent_path().parent_path() / "share" /
                                "tallamor" / "offensive-words-de.txt";
-    if (!fs::exists(offensive)) GTEST_SKIP() << "no offensive-words-de.txt (run install-deps)";
+    if (!fs::exists(offensive))
+        TALLAMOR_SKIP_WITHOUT_DATA("no offensive-words-de.txt (run install-deps)");
     TempFolder folder;
     const fs::path lonely = folder / "tallamor-cli";
     fs::copy_file(TALLAMOR_CLI_PATH, lonely);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "missing_data.h"
 #include "run_cli.h"
 #include "temp_folder.h"
 
@@ -56,11 +57,12 @@ TEST(CliVanityWords, OwnWordsRankFirstAndNumbersMayBeWrittenAsPeopleDo) {
 
 TEST(CliVanityWords, ScowlsKindsAndNothingOffensiveUnlessAskedFor) {
     if (!fs::exists("/usr/share/dict/scowl/english-upper.50")) {
-        GTEST_SKIP() << "the scowl package is not installed";
+        TALLAMOR_SKIP_WITHOUT_DATA("the scowl package is not installed");
     }
     const fs::path build = fs::path(TALLAMOR_CLI_PATH).parent_path().parent_path();
     if (!fs::exists(build / "share" / "tallamor" / "offensive-words.txt")) {
-        GTEST_SKIP() << "no offensive-word list in the build: scripts/install-deps fetches it";
+        TALLAMOR_SKIP_WITHOUT_DATA(
+            "no offensive-word list in the build: scripts/install-deps fetches it");
     }
     const RunResult name =
         RunCli({"vanity", "--kinds", "names", "--json", "--limit", "1", "267-866"});
