@@ -122,7 +122,8 @@ TEST(CliHostileInput, KeypadNamesMatchInAnyCase) {
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(run.out, "p\nq\nr\ns\n");
     }
-    EXPECT_EQ(RunCli({"number", "--keypad", "CLASSIC", "quiz"}).out, "84\n");  // no q or z
+    EXPECT_EQ(testing_support::QuietOutput({"number", "--keypad", "CLASSIC", "quiz"}),
+              "84\n");  // no q or z
 }
 
 // Refusals that name what is wrong on their first line; the help follows.
@@ -172,7 +173,8 @@ TEST(CliHostileInput, AWordListThatWouldBlockOrCannotServeIsRefused) {
         EXPECT_EQ(run.err, c.err);
     }
     // The same list serves the modern keypad.
-    EXPECT_EQ(RunCli({"vanity", "--keypad", "modern", "--dict", quiz.string(), "7849"}).out,
+    EXPECT_EQ(testing_support::QuietOutput(
+                  {"vanity", "--keypad", "modern", "--dict", quiz.string(), "7849"}),
               "QUIZ\n7849\n");
 }
 

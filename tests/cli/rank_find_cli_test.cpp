@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <map>
 #include <random>
 #include <sstream>
 #include <string>
@@ -30,6 +31,12 @@ const std::string kWords = std::string(TALLAMOR_VANITY_FIXTURES) + "/words.txt";
 RunResult RunOn(const std::string& command, Args args, const std::string& input = "") {
     args.insert(args.begin(), {command, "--dict", kWords});
     return RunCli(args, WithInput(input));
+}
+
+// RunOn for a run that must succeed quietly: its standard output.
+std::string QuietOn(const std::string& command, Args args, const std::string& input = "") {
+    args.insert(args.begin(), {command, "--dict", kWords});
+    return testing_support::QuietOutput(args, WithInput(input));
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -86,20 +93,25 @@ TEST(CliRank, TopIsTheHeadOfTheFullListWithAnyNumberOfWorkers) {
     const RunResult full = RunOn("rank", {"--jobs", "1"}, input);
     ASSERT_EQ(full.status, 0);
     ASSERT_EQ(Lines(full.out).size(), 3000u);
-    EXPECT_EQ(RunOn("rank", {"--jobs", "3"}, input).out, full.out);
+    EXPECT_EQ(QuietOn("rank", {"--jobs", "3"}, input), full.out);
     for (const std::string top : {"1", "50", "2999", "5000"}) {
         std::string head;
         const std::vector<std::string> lines = Lines(full.out);
         for (std::size_t i = 0; i < std::min<std::size_t>(std::stoul(top), lines.size()); ++i)
             head += lines[i] + "\n";
-        EXPECT_EQ(RunOn("rank", {"--top", top, "--jobs", "2"}, input).out, head) << top;
+        EXPECT_EQ(QuietOn("rank", {"--top", top, "--jobs", "2"}, input), head) << top;
     }
-    const RunResult streamed = RunOn("rank", {"--order", "input", "--jobs", "2"}, input);
-    std::vector<std::string> sorted = Lines(streamed.out);
-    std::vector<std::string> full_lines = Lines(full.out);
-    std::sort(sorted.begin(), sorted.end());
-    std::sort(full_lines.begin(), full_lines.end());
-    EXPECT_EQ(sorted, full_lines) << "the same lines in input order";
+    // In input order: each number's line where the number stands, found in
+    // the ranked list by the digits it dials.
+    std::map<std::string, std::string> lineOf;
+    for (const std::string& line : Lines(full.out))
+        lineOf[line.substr(line.rfind('\t') + 1)] = line;
+    std::vector<std::string> inInputOrder;
+    for (std::string number : Lines(input)) {
+        std::erase(number, '-');
+        inInputOrder.push_back(lineOf.at(number));
+    }
+    EXPECT_EQ(Lines(QuietOn("rank", {"--order", "input", "--jobs", "2"}, input)), inInputOrder);
 }
 
 TEST(CliRank, TakesOneColumnOfCsvAndTsvAndSkipsTheirHeader) {
@@ -289,8 +301,16 @@ TEST(CliRank, ShowsAnotherLanguagesWordsAsWritten) {
         args.insert(args.end(), extra.begin(), extra.end());
         return RunCli(args, WithInput("0800 787273\n"));
     };
-    EXPECT_EQ(run({}).out, "52\t0800-STRAßE\t0800787273\n");
-    EXPECT_EQ(run({"--ascii"}).out, "52\t0800-STRASSE\t0800787273\n");
+    for (const auto& [extra, out] :
+         {std::pair{Args{}, "52\t0800-STRAßE\t0800787273\n"},
+          std::pair{Args{"--ascii"}, "52\t0800-STRASSE\t0800787273\n"}}) {
+        const RunResult shown = run(extra);
+        EXPECT_EQ(shown.status, 0);
+        EXPECT_EQ(shown.err,  // a number people try, not one of the plan's
+                  "Warning: 1 number is not valid in its country's numbering plan (the first on "
+                  "line 1); handled all the same\n");
+        EXPECT_EQ(shown.out, out);
+    }
     const RunResult json = run({"--json"});
     ASSERT_EQ(json.status, 0) << json.err;
     const nlohmann::json record = nlohmann::json::parse(json.out);

@@ -153,6 +153,17 @@ inline RunResult RunCli(const std::vector<std::string>& args, const RunOptions& 
     return result;
 }
 
+// A run that must succeed quietly: its standard output, with its exit status
+// and an empty standard error checked, so that a crash at exit (a
+// sanitizer's report) or a stray warning fails the test too.
+inline std::string QuietOutput(const std::vector<std::string>& args,
+                               const RunOptions& options = {}) {
+    const RunResult run = RunCli(args, options);
+    EXPECT_EQ(run.status, 0) << testing::PrintToString(args) << "\n" << run.err;
+    EXPECT_EQ(run.err, "") << testing::PrintToString(args);
+    return run.out;
+}
+
 // A usage or input error: status 2, nothing on standard output, and err on
 // standard error (any message when err is empty).
 inline void ExpectBadInput(const std::vector<std::string>& args, const std::string& err) {

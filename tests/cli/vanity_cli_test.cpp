@@ -13,6 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing_support::ExpectBadInput;
+using testing_support::QuietOutput;
 using testing_support::ReadFile;
 using testing_support::RunCli;
 using testing_support::RunOptions;
@@ -284,7 +285,7 @@ TEST(CliVanity, AnotherLanguagesWordsAreCompiledOnceIntoTheCache) {
     const fs::path cached = cachedCopy();
     ASSERT_TRUE(fs::is_regular_file(cached));
     const auto made = fs::last_write_time(cached);
-    EXPECT_EQ(RunCli(args, env).out, "0800-STRAßE\n");
+    EXPECT_EQ(QuietOutput(args, env), "0800-STRAßE\n");
     EXPECT_EQ(fs::last_write_time(cached), made);  // mapped, not made again
 
     // A damaged cache is made again, and the run goes on.
@@ -308,8 +309,14 @@ TEST(CliVanity, AnotherLanguagesWordsAreCompiledOnceIntoTheCache) {
         spelled.push_back("487367646");
         return RunCli(spelled, env);
     };
-    EXPECT_EQ(spell({}).out.find("HUREN"), std::string::npos);
-    EXPECT_NE(spell({"--allow-offensive"}).out.find("HUREN-SOHN"), std::string::npos);
+    const RunResult kept = spell({});
+    EXPECT_EQ(kept.status, 0);
+    EXPECT_EQ(kept.err, "");
+    EXPECT_EQ(kept.out.find("HUREN"), std::string::npos);
+    const RunResult allowed = spell({"--allow-offensive"});
+    EXPECT_EQ(allowed.status, 0);
+    EXPECT_EQ(allowed.err, "");
+    EXPECT_NE(allowed.out.find("HUREN-SOHN"), std::string::npos);
     fs::remove(folder / "offensive-words-de.txt");
     EXPECT_EQ(spell({}).err,
               "Warning: the list of offensive German words offensive-words-de.txt was not found: "

@@ -16,6 +16,7 @@ namespace tallamor {
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::QuietOutput;
 using testing_support::RunCli;
 using testing_support::RunResult;
 using testing_support::TempFolder;
@@ -49,10 +50,9 @@ TEST(CliVanityWords, OwnWordsRankFirstAndNumbersMayBeWrittenAsPeopleDo) {
         EXPECT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(FirstLine(run), c.first);
     }
-    const RunResult json = RunCli(
+    const std::string json = QuietOutput(
         {"vanity", "--json", "--limit", "1", "--dict", kWords, "--word", "CallMe", "2255-63"});
-    EXPECT_NE(json.out.find("{\"word\": \"CallMe\", \"kind\": \"own\""), std::string::npos)
-        << json.out;
+    EXPECT_NE(json.find("{\"word\": \"CallMe\", \"kind\": \"own\""), std::string::npos) << json;
 }
 
 TEST(CliVanityWords, ScowlsKindsAndNothingOffensiveUnlessAskedFor) {
@@ -64,30 +64,30 @@ TEST(CliVanityWords, ScowlsKindsAndNothingOffensiveUnlessAskedFor) {
         TALLAMOR_SKIP_WITHOUT_DATA(
             "no offensive-word list in the build: scripts/install-deps fetches it");
     }
-    const RunResult name =
-        RunCli({"vanity", "--kinds", "names", "--json", "--limit", "1", "267-866"});
-    EXPECT_NE(name.out.find("{\"word\": \"Boston\", \"kind\": \"name\""), std::string::npos)
-        << name.out;
-    const RunResult wordsOnly =
-        RunCli({"vanity", "--kinds", "words", "--json", "--limit", "20", "267-866"});
-    EXPECT_EQ(wordsOnly.out.find("\"kind\": \"name\""), std::string::npos) << wordsOnly.out;
+    const std::string name =
+        QuietOutput({"vanity", "--kinds", "names", "--json", "--limit", "1", "267-866"});
+    EXPECT_NE(name.find("{\"word\": \"Boston\", \"kind\": \"name\""), std::string::npos)
+        << name;
+    const std::string wordsOnly =
+        QuietOutput({"vanity", "--kinds", "words", "--json", "--limit", "20", "267-866"});
+    EXPECT_EQ(wordsOnly.find("\"kind\": \"name\""), std::string::npos) << wordsOnly;
 
     // A brand no scowl list has, first by default, and only with its kind.
-    const RunResult brand = RunCli({"vanity", "--json", "--limit", "1", "1-800-934-6489"});
-    EXPECT_NE(brand.out.find("\"spelling\": \"1-800-XFINITY\""), std::string::npos) << brand.out;
-    EXPECT_NE(brand.out.find("{\"word\": \"Xfinity\", \"kind\": \"brand\""), std::string::npos);
-    const RunResult noBrands = RunCli(
+    const std::string brand = QuietOutput({"vanity", "--json", "--limit", "1", "1-800-934-6489"});
+    EXPECT_NE(brand.find("\"spelling\": \"1-800-XFINITY\""), std::string::npos) << brand;
+    EXPECT_NE(brand.find("{\"word\": \"Xfinity\", \"kind\": \"brand\""), std::string::npos);
+    const std::string noBrands = QuietOutput(
         {"vanity", "--kinds", "words,names,abbreviations", "--limit", "100", "1-800-934-6489"});
-    EXPECT_EQ(noBrands.out.find("XFINITY"), std::string::npos) << noBrands.out;
+    EXPECT_EQ(noBrands.find("XFINITY"), std::string::npos) << noBrands;
 
     // 744-8283 spells a swear word and a compound of one.
     const RunResult clean = RunCli({"vanity", "--limit", "1000", "744-8283"});
     EXPECT_EQ(clean.status, 0);
     EXPECT_EQ(clean.err, "");
     EXPECT_EQ(clean.out.find("SHIT"), std::string::npos) << clean.out;
-    const RunResult allowed =
-        RunCli({"vanity", "--allow-offensive", "--limit", "1000", "744-8283"});
-    EXPECT_NE(allowed.out.find("SHIT"), std::string::npos);
+    const std::string allowed =
+        QuietOutput({"vanity", "--allow-offensive", "--limit", "1000", "744-8283"});
+    EXPECT_NE(allowed.find("SHIT"), std::string::npos);
 }
 
 }  // namespace
