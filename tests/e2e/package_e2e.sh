@@ -67,7 +67,8 @@ readme_shows() {  # the lines shown under "$ $1"
 mapfile -t examples < <(readme_commands)
 [ "${#examples[@]}" -ge 3 ] || fail "the README shows ${#examples[@]} vanity examples"
 for example in "${examples[@]}"; do
-  got=$(cd "$E2E_TMP" && bash -c "$example" 2>&1) || true
+  # Each example ends well (one that shows a refusal echoes the status itself).
+  got=$(cd "$E2E_TMP" && bash -c "$example" 2>&1) || fail "installed $example failed: $got"
   [ "$got" = "$(readme_shows "$example")" ] || fail "installed $example gave: $got"
 done
 passed "installed tallamor-cli vanity, with the packaged word file"
