@@ -73,14 +73,14 @@ TEST_F(DialogCaptionTest, MaximisedWindowKeepsEveryControlInPlace) {
         const std::map<QString, QRect> normal = Places();
         const QSize normalSize = Window()->size();
         Window()->showMaximized();
-        QTest::qWait(50);
-        EXPECT_TRUE(Window()->isMaximized());
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return Window()->isMaximized() && Window()->size() != normalSize; }));
         EXPECT_EQ(Places(), normal);
         EXPECT_GE(Window()->width(), normalSize.width());
         EXPECT_GE(Window()->height(), normalSize.height());
         Window()->showNormal();
-        QTest::qWait(50);
-        EXPECT_EQ(Window()->size(), normalSize);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Window()->size() == normalSize; }))
+            << Window()->width() << "x" << Window()->height();
         CloseDialog();
     }
 }

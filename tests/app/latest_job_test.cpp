@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QTest>
 #include <future>
 #include <string>
@@ -34,8 +35,11 @@ TEST(LatestJobTest, AResultOvertakenByANewerRequestIsDropped) {
     release.set_value();
 
     EXPECT_TRUE(QTest::qWaitFor([&] { return !shown.empty(); }, 5000));
-    QTest::qWait(50);
-    EXPECT_EQ(shown, std::vector<std::string>{"new"});
+    // Results reach the UI thread in the order the jobs end: once a later
+    // request's result is shown, a dropped one would have come before it.
+    job.Request([&]() -> LatestJob::Then { return [&] { shown.push_back("last"); }; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown.size() >= 2; }, 5000));
+    EXPECT_EQ(shown, (std::vector<std::string>{"new", "last"}));
     EXPECT_NE(workedOn, std::this_thread::get_id());
 }
 
@@ -54,8 +58,9 @@ TEST(LatestJobTest, RequestsInQuickSuccessionRunOnlyTheLastAndCancelDropsAll) {
 
     job.Request([&]() -> LatestJob::Then { return [&] { shown.push_back(5); }; });
     job.Cancel();
-    QTest::qWait(100);
-    EXPECT_EQ(shown, std::vector<int>{4});
+    job.Request([&]() -> LatestJob::Then { return [&] { shown.push_back(6); }; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown.size() >= 2; }, 5000));
+    EXPECT_EQ(shown, (std::vector<int>{4, 6}));  // 5 cancelled
 }
 
 TEST(LatestJobTest, GoingAwayWaitsForTheRunningJobAndDropsItsResult) {
@@ -70,7 +75,9 @@ TEST(LatestJobTest, GoingAwayWaitsForTheRunningJobAndDropsItsResult) {
         });
         started.get_future().wait();
     }
-    QTest::qWait(50);
+    // The job has ended: whatever it posted is in the queue now.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     EXPECT_FALSE(shown);
 }
 

@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QListView>
@@ -204,7 +205,9 @@ TEST_F(SpellingsTest, AStaleSearchNeverReplacesTheLatestOne) {
     }
     SetEntry("569-377");
     WaitForNumber("569-377");
-    QTest::qWait(100);  // anything overtaken would have arrived by now
+    // One search at a time, in order: every earlier one ended and posted
+    // before the last, so whatever they posted has been handled by now.
+    QCoreApplication::sendPostedEvents();
     EXPECT_EQ(Status(), "Spellings of 569-377, best first:");
     EXPECT_EQ(FirstSpelling(), "LOWERS");
 }
@@ -458,8 +461,9 @@ TEST_F(SpellingsTest, OpensBesideTheDialogOnScreenAndGoesWithIt) {
     }
 
     SetEntry("2255-63");  // a search still running as the dialog goes
-    CloseDialog();
-    QTest::qWait(100);
+    CloseDialog();        // waits for the search: what it posted is queued now
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     EXPECT_TRUE(ui.boxes.empty());
 }
 
