@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <regex>
 #include <set>
 #include <string>
 
@@ -77,6 +78,89 @@ TEST(DigitPattern, RefusesOtherForms) {
     // No pattern matches more than 64 digits, nor one never compiled.
     EXPECT_FALSE(DigitPattern::Compile("\\d*")->Matches(std::string(65, '1')));
     EXPECT_FALSE(DigitPattern().Matches(""));
+}
+
+// Random patterns of every form the matcher takes against random digits,
+// with std::regex (ECMAScript: a backtracking engine) as the reference:
+// whether the whole text matches, and how long the first match at its start is.
+std::string RandomPattern(std::mt19937& random, int depth) {
+    const auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    std::string pattern;
+    const int alternatives = 1 + (depth < 2 ? pick(3) : 0);
+    for (int a = 0; a < alternatives; ++a) {
+        if (a > 0) pattern += '|';
+        for (int piece = 1 + pick(3); piece > 0; --piece) {
+            const int form = pick(depth < 2 ? 6 : 4);
+            switch (form) {
+                case 0:
+                case 1:
+                    pattern += static_cast<char>('0' + pick(3));
+                    break;
+                case 2:
+                    pattern += "\\d";
+                    break;
+                case 3: {
+                    const int from = pick(3);
+                    pattern += "[" + std::to_string(from) + "-" + std::to_string(from + pick(2)) +
+                               std::to_string(pick(3)) + "]";
+                    break;
+                }
+                case 4:
+                    pattern += "(" + RandomPattern(random, depth + 1) + ")";
+                    break;
+                default:
+                    pattern += "(?:" + RandomPattern(random, depth + 1) + ")";
+                    break;
+            }
+            // A group is repeated at most once: engines part ways on loops
+            // whose body may match nothing, and plans hold none.
+            switch (form >= 4 ? pick(2) * 4 : pick(6)) {
+                case 0:
+                    pattern += '?';
+                    break;
+                case 1:
+                    pattern += "{" + std::to_string(pick(3)) + "}";
+                    break;
+                case 2:
+                    pattern += "{" + std::to_string(pick(2)) + ",}";
+                    break;
+                case 3: {
+                    const int low = pick(2);
+                    pattern +=
+                        "{" + std::to_string(low) + "," + std::to_string(low + pick(3)) + "}";
+                    break;
+                }
+                default:
+                    break;
+            }
+        }
+    }
+    return pattern;
+}
+
+TEST(DigitPattern, MatchesAsStdRegexOnRandomPatterns) {
+    std::mt19937 random(20261218);
+    for (int p = 0; p < 1500; ++p) {
+        const std::string text = RandomPattern(random, 0);
+        const std::optional<DigitPattern> pattern = DigitPattern::Compile(text);
+        ASSERT_TRUE(pattern) << text;
+        const std::regex reference(text, std::regex::ECMAScript);
+        for (int t = 0; t < 12; ++t) {
+            std::string digits;
+            for (int n = static_cast<int>(random() % 9); n > 0; --n)
+                digits += static_cast<char>('0' + random() % 3);
+            SCOPED_TRACE(text + " on \"" + digits + "\"");
+            EXPECT_EQ(pattern->Matches(digits), std::regex_match(digits, reference));
+            std::smatch found;
+            const bool atStart =
+                std::regex_search(digits, found, reference, std::regex_constants::match_continuous);
+            const std::optional<std::size_t> start = pattern->MatchesStart(digits);
+            EXPECT_EQ(start.has_value(), atStart);
+            if (start && atStart) {
+                EXPECT_EQ(*start, static_cast<std::size_t>(found.length(0)));
+            }
+        }
+    }
 }
 
 TEST(DigitPattern, NestedRepeatsTakeTimeInProportion) {
