@@ -11,6 +11,7 @@
 #include <string>
 #include <system_error>
 
+#include "fd_streambuf.h"
 #include "text_file.h"
 #include "word_lists.h"
 
@@ -99,16 +100,11 @@ void KeepCopy(const fs::path& folder, std::string_view name, const std::string& 
     const int fd =
         open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) return;
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = write(fd, bytes.data() + written, bytes.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        written += static_cast<std::size_t>(n);
-    }
+    FdStreamBuf out(fd);
+    out.sputn(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    const bool written = out.Flush();
     const bool closed = close(fd) == 0;
-    if (written != bytes.size() || !closed ||
-        std::rename(temporary.c_str(), (folder / file).c_str()) != 0) {
+    if (!written || !closed || std::rename(temporary.c_str(), (folder / file).c_str()) != 0) {
         unlink(temporary.c_str());
         return;
     }

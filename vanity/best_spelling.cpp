@@ -107,12 +107,7 @@ std::optional<Spelling> BestSpellings::Best(std::string_view numberText, int min
     };
     // As FindSpellings: without one-letter words, then larger pools, while
     // every path was dropped; at worst the digits as they stand.
-    for (std::size_t pool = FirstPool(1); pool != 0 && !best; pool = NextPool(pool, 1)) {
-        bool sawEveryPath = search(words_, pool);
-        if (best) break;
-        sawEveryPath = search(WithoutOneLetterWords(dictionary_, words_), pool) && sawEveryPath;
-        if (sawEveryPath) break;
-    }
+    SearchGrowingPools(dictionary_, words_, 1, search, [&] { return best.has_value(); });
     if (!best) search({}, 1);
     if (best && best->score < minScore) return std::nullopt;
     return best;

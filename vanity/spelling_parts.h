@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,8 +43,18 @@ std::vector<CellWord> WithoutOneLetterWords(const Dictionary& dictionary,
 // path), so that no number is ever left without a spelling: at worst its
 // digits as they stand, which no word can spoil.
 inline constexpr std::size_t kLargestPool = 1024;
-std::size_t FirstPool(std::size_t limit);
-std::size_t NextPool(std::size_t pool, std::size_t limit);
+
+// One search of a pool: ranks the best `pool` paths over the words given and
+// keeps those it may; true when it returned fewer paths than the pool (every
+// path seen).
+using PoolSearch = std::function<bool(const std::vector<CellWord>& words, std::size_t pool)>;
+
+// Runs search over the pools for limit spellings, each with words and then
+// without one-letter words, until enough() or every path was seen. The
+// caller's last resort is a search of no words: the digits as they stand.
+void SearchGrowingPools(const Dictionary& dictionary, const std::vector<CellWord>& words,
+                        std::size_t limit, const PoolSearch& search,
+                        const std::function<bool()>& enough);
 
 // Whether only dashes stand between two words of a number text.
 bool Adjacent(std::string_view numberText, const PlacedWord& left, const PlacedWord& right);

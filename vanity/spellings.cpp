@@ -92,13 +92,19 @@ std::vector<CellWord> WithoutOneLetterWords(const Dictionary& dictionary,
     return words;
 }
 
-std::size_t FirstPool(std::size_t limit) {
-    return 2 * limit + 30;
-}
-
-std::size_t NextPool(std::size_t pool, std::size_t limit) {
-    const std::size_t largest = std::max(FirstPool(limit), kLargestPool);
-    return pool >= largest ? 0 : std::min(4 * pool, largest);
+void SearchGrowingPools(const Dictionary& dictionary, const std::vector<CellWord>& words,
+                        std::size_t limit, const PoolSearch& search,
+                        const std::function<bool()>& enough) {
+    const std::size_t largest = std::max(2 * limit + 30, kLargestPool);
+    std::optional<std::vector<CellWord>> withoutOneLetterWords;
+    for (std::size_t pool = 2 * limit + 30;; pool = std::min(4 * pool, largest)) {
+        bool sawEveryPath = search(words, pool);
+        if (enough()) return;
+        if (!withoutOneLetterWords)
+            withoutOneLetterWords = WithoutOneLetterWords(dictionary, words);
+        sawEveryPath = search(*withoutOneLetterWords, pool) && sawEveryPath;
+        if (enough() || sawEveryPath || pool >= largest) return;
+    }
 }
 
 bool Adjacent(std::string_view numberText, const PlacedWord& left, const PlacedWord& right) {
@@ -208,16 +214,8 @@ std::vector<Spelling> FindSpellings(const Dictionary& dictionary, std::string_vi
         }
         return paths.size() < pool;
     };
-    std::optional<std::vector<CellWord>> withoutOneLetterWords;
-    for (std::size_t pool = FirstPool(options.limit); pool != 0;
-         pool = NextPool(pool, options.limit)) {
-        bool sawEveryPath = rerank(words, pool);
-        if (spellings.size() >= options.limit) break;
-        if (!withoutOneLetterWords)
-            withoutOneLetterWords = WithoutOneLetterWords(dictionary, words);
-        sawEveryPath = rerank(*withoutOneLetterWords, pool) && sawEveryPath;
-        if (spellings.size() >= options.limit || sawEveryPath) break;
-    }
+    SearchGrowingPools(dictionary, words, options.limit, rerank,
+                       [&] { return spellings.size() >= options.limit; });
     if (spellings.empty() && options.limit > 0) rerank({}, 1);  // the digits as they stand
     std::stable_sort(spellings.begin(), spellings.end(), [](const Spelling& a, const Spelling& b) {
         if (a.value != b.value) return a.value > b.value;
