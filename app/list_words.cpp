@@ -10,8 +10,8 @@ ListWords::ListWords() = default;
 
 ListWords::~ListWords() = default;
 
-void ListWords::SetScowlFolder(std::filesystem::path folder) {
-    scowlFolder_ = std::move(folder);
+void ListWords::SetWordFile(std::filesystem::path file) {
+    wordFile_ = std::move(file);
     loaded_ = false;
     dictionary_.reset();
 }
@@ -20,16 +20,9 @@ const Dictionary* ListWords::Get() {
     if (!loaded_) {
         loaded_ = true;
         // Offensive words are never marked.
-        DictionaryLoad load;
-        if (scowlFolder_) {
-            WordAdditions additions;
-            additions.excludedFile = FindDataFile(kOffensiveWordsFile);
-            load = LoadScowlDictionary(*scowlFolder_, kDefaultLevel, FindDataFile(kWordCountsFile),
-                                       Keypad::Classic, {}, {}, additions);
-        } else {
-            const CompiledChoice words{kDefaultLevel, WordKinds{}, false};
-            load = LoadCompiledDictionary(FindDataFile(kCompiledWordsFile), words, Keypad::Classic);
-        }
+        const CompiledChoice words{kDefaultLevel, WordKinds{}, false};
+        DictionaryLoad load = LoadCompiledDictionary(
+            wordFile_ ? *wordFile_ : FindDataFile(kCompiledWordsFile), words, Keypad::Classic);
         if (load.dictionary && !load.dictionary->empty())
             dictionary_ = std::make_unique<Dictionary>(std::move(*load.dictionary));
     }

@@ -38,9 +38,9 @@ class ListWords {
     static constexpr std::size_t kMinBoldAlone = 3;
 
     ListWords();
-    // Reads the scowl lists of folder instead of the installed words; forgets
-    // a dictionary already loaded.
-    void SetScowlFolder(std::filesystem::path folder);
+    // Reads the compiled words of file instead of the installed ones;
+    // forgets a dictionary already loaded.
+    void SetWordFile(std::filesystem::path file);
     ~ListWords();
     ListWords(const ListWords&) = delete;
     ListWords& operator=(const ListWords&) = delete;
@@ -67,7 +67,7 @@ class ListWords {
     // `after` (empty: from the start or the end).
     std::optional<std::string> NextEntry(std::string_view after, bool forward);
 
-    std::optional<std::filesystem::path> scowlFolder_;
+    std::optional<std::filesystem::path> wordFile_;
     bool loaded_ = false;
     std::unique_ptr<tallamor::Dictionary> dictionary_;
 

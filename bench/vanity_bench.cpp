@@ -101,11 +101,10 @@ void BM_BuildIndex(benchmark::State& state) {
     std::size_t words = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        std::vector<WordListText> copy = lists;
         std::string countsCopy = counts;
         state.ResumeTiming();
-        const Dictionary dictionary(std::move(copy), WordData{std::move(countsCopy), {}, {}, {}},
-                                    Keypad::Classic);
+        const Dictionary dictionary =
+            CompileDictionary(lists, WordData{std::move(countsCopy), {}, {}}, Keypad::Classic);
         words = dictionary.size();
         benchmark::DoNotOptimize(words);
     }

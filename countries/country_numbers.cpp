@@ -149,7 +149,9 @@ std::variant<CountryNumber, CountryNumberError> ReadWithPlan(bool plus, std::str
         return read;
     }
     read.text = NumberText(reading.grouped);
-    read.plus = reading.international != 0;
+    // One the plan does not have, dialled with an international prefix (00 44
+    // 800 12), stays as written, prefix and all: no + goes before it.
+    read.plus = reading.international != 0 && (reading.valid != 0 || plus);
     read.kept = reading.kept;
     return read;
 }

@@ -19,7 +19,8 @@ enum TallamorPhoneStatus {
 struct TallamorPhoneReading {
     int status;         // a TallamorPhoneStatus
     int valid;          // the country's numbering plan has the number
-    int international;  // grouped begins with the country code
+    int international;  // after a +, or of another country; when valid or after a
+                        // +, grouped begins with the country code
     int northAmerican;  // a number of North America's plan (country code 1)
     unsigned kept;      // leading digits of grouped that stay digits
     char grouped[64];   // the number as its country writes it, without a +

@@ -243,9 +243,8 @@ void MakeCounts(const char* indexJson, const char* license, const char* output) 
     // keypad that dials every letter.
     std::string words;
     for (const auto& entry : counts) words += entry.first + "\n";
-    std::vector<tallamor::WordListText> lists;
-    lists.push_back({std::move(words), 0});
-    const tallamor::Dictionary order(std::move(lists), {}, tallamor::Keypad::Modern);
+    const tallamor::Dictionary order =
+        tallamor::CompileDictionary({{std::move(words), 0}}, {}, tallamor::Keypad::Modern);
 
     WriteList(output,
               "# Spoken-English word counts (SUBTLEX-US) from the npm package\n"

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <system_error>
 #include <tuple>
+#include <unordered_set>
 
 #include "digit_head.h"
 #include "excluded_words.h"
@@ -160,29 +161,54 @@ void CompiledWordsInput::Add(std::string_view letters, std::string_view shown, s
                        static_cast<std::uint8_t>(shown.size())});
 }
 
-std::string CompileWords(CompiledWordsInput input) {
+void CompiledWordsInput::KeepOneOfEach() {
     const KeyMap modern(Keypad::Modern);
-    const KeyMap classic(Keypad::Classic);
-    const std::vector<std::string_view> excluded = ReadExcludedWords(input.excluded);
-
     const auto letters = [&](const CompiledWords::Record& r) {
-        return std::string_view(input.pool).substr(r.letters, r.length);
+        return std::string_view(pool).substr(r.letters, r.length);
     };
-    for (CompiledWords::Record& record : input.records) {
-        const std::string_view word = letters(record);
-        record.head = HeadOf(word, modern);
-        record.flags = 0;
-        if (IsExcluded(word, excluded)) record.flags |= CompiledWords::kOffensive;
-        if (std::any_of(word.begin(), word.end(), [&](char c) { return classic.DigitOf(c) == 0; }))
-            record.flags |= CompiledWords::kModernKeypad;
-    }
-    std::sort(input.records.begin(), input.records.end(),
+    for (CompiledWords::Record& record : records) record.head = HeadOf(letters(record), modern);
+    std::sort(records.begin(), records.end(),
               [&](const CompiledWords::Record& a, const CompiledWords::Record& b) {
                   if (a.head != b.head) return a.head < b.head;
                   const int order = modern.CompareDialOrder(letters(a), letters(b));
                   if (order != 0) return order < 0;
                   return std::tie(a.kind, a.level, a.shown) < std::tie(b.kind, b.level, b.shown);
               });
+    const auto sameWord = [&](const CompiledWords::Record& a, const CompiledWords::Record& b) {
+        return a.kind == b.kind && letters(a) == letters(b);
+    };
+    records.erase(std::unique(records.begin(), records.end(), sameWord), records.end());
+    // The pool anew in record order: without the letters of the words left
+    // out, and with the words a search reads together side by side.
+    std::string kept;
+    kept.reserve(pool.size());
+    for (CompiledWords::Record& r : records) {
+        const std::string_view word = letters(r);
+        const std::string_view shown = std::string_view(pool).substr(r.shown, r.shownLength);
+        r.letters = static_cast<std::uint32_t>(kept.size());
+        kept += word;
+        r.shown = r.letters;
+        if (shown != word) {
+            r.shown = static_cast<std::uint32_t>(kept.size());
+            kept += shown;
+        }
+    }
+    pool = std::move(kept);
+}
+
+std::string CompileWords(CompiledWordsInput input) {
+    input.KeepOneOfEach();
+    const KeyMap classic(Keypad::Classic);
+    const std::vector<std::string_view> listed = ReadExcludedWords(input.excluded);
+    const std::unordered_set<std::string_view> excluded(listed.begin(), listed.end());
+    for (CompiledWords::Record& record : input.records) {
+        const std::string_view word =
+            std::string_view(input.pool).substr(record.letters, record.length);
+        record.flags = 0;
+        if (IsExcluded(word, excluded)) record.flags |= CompiledWords::kOffensive;
+        if (std::any_of(word.begin(), word.end(), [&](char c) { return classic.DigitOf(c) == 0; }))
+            record.flags |= CompiledWords::kModernKeypad;
+    }
 
     std::string out(kHeaderBytes, '\0');
     std::memcpy(out.data(), kMagic, sizeof kMagic);

@@ -110,6 +110,9 @@ struct CompiledWordsInput {
     // written otherwise, its shown spelling go into the pool.
     void Add(std::string_view letters, std::string_view shown, std::uint32_t count, int level,
              WordKind kind);
+    // Sorts the records into the file's order and keeps one of a word listed
+    // twice as one kind (in the lists of two levels): the lowest level's.
+    void KeepOneOfEach();
 };
 
 // The file's bytes: the records sorted, flagged and written with the rest.

@@ -1,10 +1,9 @@
 #include "dictionary.h"
 
 #include <algorithm>
-#include <array>
-#include <bitset>
 #include <cmath>
 #include <cstring>
+#include <variant>
 
 #include "digit_head.h"
 #include "excluded_words.h"
@@ -46,103 +45,10 @@ bool SameWord(const Entry& a, const Entry& b) {
     return a.length == b.length && std::memcmp(a.letters, b.letters, a.length) == 0;
 }
 
-// The head of a word's first digits, up to 16 of them.
-std::uint64_t FirstDigitsOf(std::uint64_t head, std::size_t digits) {
-    return digits >= kHeadDigits ? head : head & ~(~std::uint64_t{0} >> (4 * digits));
-}
-
-// What each byte of a list means: the digit of a letter with a key (2 to 9
-// as 1 to 8, either case), a line end, or a character no word holds. One
-// lookup a byte keeps reading a list as fast as copying it.
-class ByteClasses {
-  public:
-    static constexpr std::uint8_t kLineFeed = 9;
-    static constexpr std::uint8_t kCarriageReturn = 10;
-    static constexpr std::uint8_t kOther = 11;
-
-    explicit ByteClasses(const KeyMap& keys) {
-        classes_.fill(kOther);
-        for (char c = 'a'; c <= 'z'; ++c) {
-            const char digit = keys.DigitOf(c);
-            if (digit == '\0') continue;
-            classes_[static_cast<unsigned char>(c)] = static_cast<std::uint8_t>(digit - '1');
-            classes_[static_cast<unsigned char>(c - 'a' + 'A')] =
-                static_cast<std::uint8_t>(digit - '1');
-        }
-        classes_['\n'] = kLineFeed;
-        classes_['\r'] = kCarriageReturn;
-    }
-
-    std::uint8_t operator[](char c) const { return classes_[static_cast<unsigned char>(c)]; }
-
-  private:
-    std::array<std::uint8_t, 256> classes_{};
-};
-
-// The words that can occur in one number: those whose digits are a part of
-// its digits, and those that begin with enough of its last digits and run
-// past them by a few letters. A table of every first three digits there
-// turns nearly all other words away at once.
-class DigitFilter {
-  public:
-    DigitFilter(std::string_view digits, const KeyMap& keys) : digits_(digits), keys_(keys) {
-        for (std::size_t i = 0; i < digits.size(); ++i) {
-            std::uint64_t head = 0;
-            for (std::size_t length = 1; length <= kHeadDigits && i + length <= digits.size();
-                 ++length) {
-                const char digit = digits[i + length - 1];
-                if (!IsLetterDigit(digit)) break;
-                AddDigit(head, length - 1, digit);
-                heads_.push_back(head);
-                firstThree_.set(head >> kFirstDigitsShift);
-            }
-        }
-        std::sort(heads_.begin(), heads_.end());
-        while (tail_ < digits.size() && IsLetterDigit(digits[digits.size() - 1 - tail_])) ++tail_;
-        for (std::size_t length = 1; length <= std::min(tail_, kHeadDigits); ++length) {
-            std::uint64_t head = 0;
-            for (std::size_t i = 0; i < length; ++i)
-                AddDigit(head, i, digits[digits.size() - length + i]);
-            tailHeads_.push_back(head);
-        }
-    }
-
-    bool Keeps(const Entry& word) const {
-        if (!firstThree_.test(word.head >> kFirstDigitsShift)) return false;
-        if (word.length <= kHeadDigits) {
-            if (std::binary_search(heads_.begin(), heads_.end(), word.head)) return true;
-        } else if (digits_.find(DigitsOf(word, word.length)) != std::string_view::npos) {
-            return true;
-        }
-        // Its first letters on the last digits, a few letters past them.
-        for (std::size_t extra = 1; extra <= kMaxExtraLetters && extra < word.length; ++extra) {
-            const std::size_t inside = word.length - extra;
-            if (inside < kMinDigitsBeforeExtra || inside > tail_) continue;
-            const bool found = inside <= kHeadDigits
-                                   ? FirstDigitsOf(word.head, inside) == tailHeads_[inside - 1]
-                                   : digits_.ends_with(DigitsOf(word, inside));
-            if (found) return true;
-        }
-        return false;
-    }
-
-  private:
-    std::string DigitsOf(const Entry& word, std::size_t length) const {
-        std::string digits;
-        for (std::size_t i = 0; i < length; ++i) digits.push_back(keys_.DigitOf(word.letters[i]));
-        return digits;
-    }
-
-    std::string_view digits_;
-    const KeyMap& keys_;
-    std::vector<std::uint64_t> heads_;  // of every part of up to 16 digits
-    std::bitset<kFirstDigitsCodes> firstThree_;
-    std::size_t tail_ = 0;                  // letter digits at the end
-    std::vector<std::uint64_t> tailHeads_;  // of the last 1, 2, ... 16 of them
-};
-
-// The records of a compiled file that DigitFilter would keep for digits,
-// found by narrowing the sorted records from each place in the digits rather
+// The records of a compiled file that can occur in one number (digits):
+// those whose digits are a part of them, and those that begin with enough of
+// their last digits and run past them by a few letters (kMaxExtraLetters).
+// Found by narrowing the sorted records from each place in the digits rather
 // than by reading them all: in index order.
 class RecordFinder {
   public:
@@ -227,138 +133,80 @@ class RecordFinder {
     std::vector<std::size_t> found_;
 };
 
-// Adds the words of a list text, one a line (LF or CR LF), lower-cased in
-// place: the lines of letters a-z (any case) that all have a key, and that
-// the filter keeps when there is one; abbreviations only in capitals. shown
-// is the text as written, for names; null when the words are shown as they
-// are. Returns how many lines were words.
-std::size_t ReadWords(std::string& text, const char* shown, std::uint8_t level, WordKind kind,
-                      const ByteClasses& classes, const DigitFilter* filter,
-                      std::vector<Entry>& entries) {
-    std::size_t words = 0;
-    char* p = text.data();
-    char* const end = p + text.size();
-    while (p < end) {
-        char* const word = p;
-        std::uint64_t head = 0;
-        std::uint8_t code = 0;
-        bool lowerCase = false;
-        for (; p < end && (code = classes[*p]) < ByteClasses::kLineFeed; ++p) {
-            if (*p < 'a') {
-                *p = static_cast<char>(*p - 'A' + 'a');
-            } else {
-                lowerCase = true;
-            }
-            head |= HeadBits(static_cast<std::size_t>(p - word), code);
-        }
-        const auto length = static_cast<std::size_t>(p - word);
-        bool usable = p == end || code == ByteClasses::kLineFeed;
-        if (code == ByteClasses::kCarriageReturn && (p + 1 == end || p[1] == '\n')) {
-            usable = true;
-            ++p;
-        }
-        if (p < end && *p != '\n') {
-            usable = false;
-            p = static_cast<char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
-            if (p == nullptr) p = end;
-        }
-        ++p;
-        if (kind == WordKind::Abbreviation && (lowerCase || length < 2)) usable = false;
-        if (usable && length > 0 && length <= kMaxWordLetters) {
-            ++words;
-            const char* const shownWord = shown != nullptr ? shown + (word - text.data()) : word;
-            const auto letters = static_cast<std::uint8_t>(length);
-            const Entry entry{head, word, shownWord, letters, level, kind, letters, 0};
-            if (filter == nullptr || filter->Keeps(entry)) entries.push_back(entry);
-        }
+// One entry for a word listed twice: of the first kind, with the lowest
+// level of those that have one.
+void MergeSameWord(Entry& kept, const Entry& same) {
+    if (same.level != 0 && (kept.level == 0 || same.level < kept.level)) kept.level = same.level;
+    if (same.kind < kept.kind) {
+        kept.kind = same.kind;
+        kept.shown = same.shown;
+        kept.shownLength = same.shownLength;
     }
-    return words;
+    kept.count = std::max(kept.count, same.count);
 }
 
-// Sorts into index order, then keeps one of equal words: of the first kind,
-// with the lowest level of them.
-void SortUnique(std::vector<Entry>& entries, const EntryOrder& order) {
-    std::sort(entries.begin(), entries.end(), order);
-    auto out = entries.begin();
-    for (auto it = entries.begin(); it != entries.end(); ++it) {
-        if (out != entries.begin() && SameWord(*(out - 1), *it)) {
-            auto& kept = *(out - 1);
-            if (it->level != 0 && (kept.level == 0 || it->level < kept.level))
-                kept.level = it->level;
-            if (it->kind < kept.kind) {
-                kept.kind = it->kind;
-                kept.shown = it->shown;
-                kept.shownLength = it->shownLength;
-            }
-            kept.count = std::max(kept.count, it->count);
+// The user's own words, one a line as written (Müller, FedEx), each on the
+// keys of its letters; lines that are no word are left out.
+CompiledWordsInput OwnWordsInput(std::string_view text) {
+    CompiledWordsInput input;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        const std::optional<std::string> letters = KeypadLetters(line);
+        if (!letters || letters->empty() || letters->size() > kMaxWordLetters ||
+            line.size() > kMaxShownBytes) {
             continue;
         }
-        *out++ = *it;
+        input.Add(*letters, line, 0, 0, WordKind::Own);
     }
-    entries.erase(out, entries.end());
+    return input;
 }
 
 }  // namespace
 
-Dictionary::Dictionary(std::vector<WordListText> lists, WordData data, Keypad keypad,
-                       std::string_view onlyIn)
-    : keys_(keypad),
-      source_(std::move(data.source)),
-      counts_(std::move(data.counts)),
-      pairs_(std::move(data.pairs)) {
-    excludedText_ = std::make_unique<const std::string>(std::move(data.excluded));
-    excluded_ = ReadExcludedWords(*excludedText_);
-    std::optional<DigitFilter> filter;
-    if (!onlyIn.empty()) {
-        filter.emplace(onlyIn, keys_);
-    } else {
-        // Lines of 8 bytes and more on average, as in every real list: one
-        // allocation, grown only for lists of shorter words.
-        std::size_t bytes = 0;
-        for (const WordListText& list : lists) bytes += list.text.size();
-        entries_.reserve(bytes / 8);
-    }
-    // A short text lives inside its string: the strings must stay in place.
-    texts_.reserve(lists.size());
-    shownTexts_.reserve(lists.size());
-    const ByteClasses classes(keys_);
-    std::optional<std::string> ownWords;  // read as every dictionary reads them
-    for (WordListText& list : lists) {
-        if (list.kind == WordKind::Own) {
-            ownWords = std::move(list.text);
-            continue;
+Dictionary::Dictionary(std::shared_ptr<const CompiledWords> words, const CompiledChoice& choice,
+                       std::string_view ownWords, Keypad keypad, std::string_view onlyIn,
+                       std::shared_ptr<const CompiledWords> pairsFrom)
+    : keys_(keypad), source_(std::move(words)), pairsFrom_(std::move(pairsFrom)) {
+    const CompiledWords& phrases = pairsFrom_ ? *pairsFrom_ : *source_;
+    pairs_ = WordPairs::Borrowing(phrases.Pairs(), phrases.PairIndex());
+    if (!choice.offensive) excluded_ = ReadExcludedWords(source_->Excluded());
+    Take(*source_, choice, onlyIn);
+    if (CompiledWordsInput own = OwnWordsInput(ownWords); !own.records.empty()) {
+        // Offensive words stay out whoever lists them, unless asked for.
+        if (!choice.offensive) own.excluded = source_->Excluded();
+        own_ = std::get<0>(CompiledWords::FromBytes(CompileWords(std::move(own)), "own words"));
+        const auto listed = static_cast<std::ptrdiff_t>(entries_.size());
+        Take(*own_, choice, onlyIn);
+        std::inplace_merge(entries_.begin(), entries_.begin() + listed, entries_.end(),
+                           EntryOrder(keys_));
+        auto kept = entries_.begin();
+        for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+            if (kept != entries_.begin() && SameWord(*(kept - 1), *it)) {
+                MergeSameWord(*(kept - 1), *it);
+            } else {
+                *kept++ = *it;
+            }
         }
-        const char* shown = nullptr;
-        if (list.kind != WordKind::Word) shown = shownTexts_.emplace_back(list.text).data();
-        texts_.push_back(std::move(list.text));
-        listedWords_ += ReadWords(texts_.back(), shown,
-                                  static_cast<std::uint8_t>(std::clamp(list.level, 0, 255)),
-                                  list.kind, classes, filter ? &*filter : nullptr, entries_);
+        entries_.erase(kept, entries_.end());
     }
-    SortUnique(entries_, EntryOrder(keys_));
-    if (!excluded_.empty()) {
-        std::erase_if(entries_, [&](const Entry& e) { return Excludes({e.letters, e.length}); });
-    }
-    if (ownWords) ReadOwnWords(std::move(*ownWords), onlyIn);
     FinishIndex();
 }
 
-Dictionary::Dictionary(std::shared_ptr<const CompiledWords> words, const CompiledChoice& choice,
-                       std::string ownWords, Keypad keypad, std::string_view onlyIn)
-    : keys_(keypad), source_(std::move(words)), countsInEntries_(true) {
-    const CompiledWords& file = *source_;
-    pairs_ = WordPairs::Borrowing(file.Pairs(), file.PairIndex());
-    if (!choice.offensive) excluded_ = ReadExcludedWords(file.Excluded());
+void Dictionary::Take(const CompiledWords& file, const CompiledChoice& choice,
+                      std::string_view onlyIn) {
+    const std::size_t first = entries_.size();
     const auto take = [&](std::size_t index) {
         const CompiledWords::Record r = file.At(index);
         if (!file.Valid(r)) {
             ++damagedRecords_;
             return;
         }
-        ++listedWords_;
         if (r.level > choice.maxLevel || !choice.kinds.Has(r.kind) ||
             (!choice.offensive && (r.flags & CompiledWords::kOffensive)) ||
-            (keypad == Keypad::Classic && (r.flags & CompiledWords::kModernKeypad))) {
+            (keys_.keypad() == Keypad::Classic && (r.flags & CompiledWords::kModernKeypad))) {
             return;
         }
         const Entry entry{r.head,
@@ -369,9 +217,9 @@ Dictionary::Dictionary(std::shared_ptr<const CompiledWords> words, const Compile
                           r.kind,
                           r.shownLength,
                           r.count};
-        // A word of several kinds: the first kind, the lowest level.
-        if (!entries_.empty() && SameWord(entries_.back(), entry)) {
-            entries_.back().level = std::min(entries_.back().level, entry.level);
+        // A word of several kinds lies in one run of records.
+        if (entries_.size() > first && SameWord(entries_.back(), entry)) {
+            MergeSameWord(entries_.back(), entry);
             return;
         }
         entries_.push_back(entry);
@@ -379,54 +227,12 @@ Dictionary::Dictionary(std::shared_ptr<const CompiledWords> words, const Compile
     if (onlyIn.empty()) {
         // Room for every word (only the pages used are touched), then just
         // enough for those the choice kept.
-        entries_.reserve(file.size());
+        entries_.reserve(first + file.size());
         for (std::size_t index = 0; index < file.size(); ++index) take(index);
         entries_.shrink_to_fit();
     } else {
         for (const std::size_t index : RecordFinder(file, onlyIn).Find()) take(index);
     }
-    if (!ownWords.empty()) ReadOwnWords(std::move(ownWords), onlyIn);
-    FinishIndex();
-}
-
-void Dictionary::ReadOwnWords(std::string text, std::string_view onlyIn) {
-    std::optional<DigitFilter> filter;
-    if (!onlyIn.empty()) filter.emplace(onlyIn, keys_);
-    // Each word on its keys, shown as written: a word with marked letters
-    // (Müller) folds to other bytes than it is shown in.
-    std::string letters;
-    std::vector<std::pair<std::size_t, std::string_view>> shownAt;  // letters offset, line
-    const std::string& shown = shownTexts_.emplace_back(std::move(text));
-    for (std::size_t start = 0; start < shown.size();) {
-        const std::size_t end = std::min(shown.find('\n', start), shown.size());
-        std::string_view line = std::string_view(shown).substr(start, end - start);
-        start = end + 1;
-        if (line.ends_with('\r')) line.remove_suffix(1);
-        const std::optional<std::string> folded = KeypadLetters(line);
-        if (line.size() > kMaxShownBytes) continue;
-        shownAt.emplace_back(letters.size(), line);
-        letters += folded ? *folded : std::string(line);
-        letters += '\n';
-    }
-    texts_.push_back(std::move(letters));
-    const std::size_t first = entries_.size();
-    listedWords_ += ReadWords(texts_.back(), nullptr, 0, WordKind::Own, ByteClasses(keys_),
-                              filter ? &*filter : nullptr, entries_);
-    // Offensive words stay out whoever lists them, unless asked for.
-    const auto kept = std::remove_if(
-        entries_.begin() + static_cast<std::ptrdiff_t>(first), entries_.end(), [&](const Entry& e) {
-            return !excluded_.empty() && Excludes({e.letters, e.length});
-        });
-    entries_.erase(kept, entries_.end());
-    for (std::size_t e = first; e < entries_.size(); ++e) {
-        const auto offset = static_cast<std::size_t>(entries_[e].letters - texts_.back().data());
-        const auto line =
-            std::lower_bound(shownAt.begin(), shownAt.end(), offset,
-                             [](const auto& at, std::size_t wanted) { return at.first < wanted; });
-        entries_[e].shown = line->second.data();
-        entries_[e].shownLength = static_cast<std::uint8_t>(line->second.size());
-    }
-    SortUnique(entries_, EntryOrder(keys_));
 }
 
 void Dictionary::FinishIndex() {
@@ -530,10 +336,6 @@ void Dictionary::WordsOnPrefixes(std::string_view digits, std::vector<DigitMatch
     });
 }
 
-bool Dictionary::Excludes(std::string_view word) const {
-    return IsExcluded(word, excluded_);
-}
-
 std::string_view Dictionary::ExcludedAcross(std::string_view letters, std::size_t join) const {
     // Only the listed words that begin as the letters do at each place
     // before the join.
@@ -583,15 +385,10 @@ std::optional<Dictionary::WordId> Dictionary::Find(std::string_view word) const 
 }
 
 std::size_t Dictionary::MemoryUsed() const {
-    std::size_t bytes = entries_.capacity() * sizeof(Entry) + counts_.MemoryUsed() +
-                        firstDigitsStart_.capacity() * sizeof(std::uint32_t) +
-                        weights_.capacity() * sizeof(std::atomic<std::int64_t>) +
-                        pairs_.MemoryUsed();
-    for (const std::string& text : texts_) bytes += text.capacity();
-    for (const std::string& text : shownTexts_) bytes += text.capacity();
-    bytes += excluded_.capacity() * sizeof(std::string_view) +
-             (excludedText_ ? excludedText_->capacity() : 0);
-    return bytes;
+    std::size_t bytes =
+        entries_.capacity() * sizeof(Entry) + firstDigitsStart_.capacity() * sizeof(std::uint32_t) +
+        weights_.capacity() * sizeof(std::atomic<std::int64_t>) + pairs_.MemoryUsed();
+    return bytes + excluded_.capacity() * sizeof(std::string_view);
 }
 
 }  // namespace tallamor

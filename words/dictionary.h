@@ -2,14 +2,12 @@
 // Dictionary: the words that count for spellings on one keypad, each with its
 // level and its spoken-English count, indexed by the digits that dial them.
 //
-// Built from the compiled word file (compiled_words.h), whose records are
-// already in index order with their counts, or from word list texts, one
-// word a line, whose words are lower-cased and kept when all their
-// characters are letters the keypad can dial (a word listed twice keeps its
-// lowest level), then sorted. The index: the words sorted by their digits,
-// then alphabetically, so the words of one digit string form one range of
-// ids, and so do all words that begin with given digits. The counts of a
-// list's words are looked up in the counts list (word_counts.h).
+// Always built from compiled words (compiled_words.h): the installed file,
+// mapped, or word lists compiled in memory the same way (word_lists.h). Its
+// records are already in index order with their counts: the words sorted by
+// their digits, then alphabetically, so the words of one digit string form
+// one range of ids, and so do all words that begin with given digits. The
+// user's own words are compiled likewise and merged in.
 //
 // Immutable once built: one Dictionary can be shared and read from several
 // places at once.
@@ -27,27 +25,10 @@
 
 #include "compiled_words.h"
 #include "key_map.h"
-#include "word_counts.h"
 #include "word_kind.h"
 #include "word_pairs.h"
 
 namespace tallamor {
-
-struct WordListText {
-    std::string text;  // one word a line
-    int level = 0;     // its words' level: 10 most common ... 95 rarest; 0 for none
-    WordKind kind = WordKind::Word;
-};
-
-// What ranks and filters a dictionary's words besides its lists, each text
-// as its file holds it.
-struct WordData {
-    std::string counts;    // how often each word is said (word_counts.h)
-    WordPairs pairs;       // how often two words are said together
-    std::string excluded;  // words kept out of the index, one a line after # comments
-    // What pairs or excluded view, when they come from a compiled file.
-    std::shared_ptr<const CompiledWords> source;
-};
 
 // Which words of a compiled file a dictionary takes.
 struct CompiledChoice {
@@ -83,17 +64,19 @@ class Dictionary {
         WordId last;
     };
 
-    // When onlyIn holds digits, only the words whose digits occur in them are
-    // kept, and those that run past their end as a spelling's last word may
-    // (kMaxExtraLetters): all a search of that one number needs, and far
-    // less to sort. The excluded words (offensive ones) are never found.
-    Dictionary(std::vector<WordListText> lists, WordData data, Keypad keypad,
-               std::string_view onlyIn = {});
     // The words of a compiled file that choice takes, with the user's own
-    // words (a list text of kind Own) and the file's pairs and offensive words.
+    // words (one a line, as written: Müller), which rank first; offensive
+    // ones stay out unless choice takes them. The pairs that favour phrases
+    // are the file's, or pairsFrom's when given (a list compiled in memory,
+    // ranked with the installed file's pairs).
+    //
+    // When onlyIn holds digits, only the words whose digits occur in them are
+    // taken, and those that run past their end as a spelling's last word may
+    // (kMaxExtraLetters): all a search of that one number needs.
     Dictionary(std::shared_ptr<const CompiledWords> words, const CompiledChoice& choice,
-               std::string ownWords, Keypad keypad, std::string_view onlyIn = {});
-    // The index points into the list texts it owns: moved, never copied.
+               std::string_view ownWords, Keypad keypad, std::string_view onlyIn = {},
+               std::shared_ptr<const CompiledWords> pairsFrom = {});
+    // The index points into the compiled words it holds: moved, never copied.
     Dictionary(Dictionary&&) noexcept = default;
     Dictionary& operator=(Dictionary&&) noexcept = default;
     Dictionary(const Dictionary&) = delete;
@@ -104,11 +87,8 @@ class Dictionary {
     const KeyMap& keys() const { return keys_; }
     std::size_t size() const { return entries_.size(); }
     bool empty() const { return entries_.empty(); }
-    // Why the counts or pairs list was refused; empty when it was taken.
-    const std::string& CountsDamage() const { return counts_.Damage(); }
+    // Why the pairs list was refused; empty when it was taken.
     const std::string& PairsDamage() const { return pairs_.Damage(); }
-    // Lines of the lists that were words, kept or not.
-    std::size_t listedWords() const { return listedWords_; }
     // Records of a compiled file skipped because they point outside it.
     std::size_t damagedRecords() const { return damagedRecords_; }
 
@@ -122,9 +102,7 @@ class Dictionary {
     // 0 for the words of a list without levels.
     int Level(WordId id) const { return entries_[id].level; }
     // 0 when the word has no count.
-    std::uint32_t Count(WordId id) const {
-        return countsInEntries_ ? entries_[id].count : counts_.CountOf(Word(id));
-    }
+    std::uint32_t Count(WordId id) const { return entries_[id].count; }
     // How common the word is, for ranking, in millionths from 400000 to
     // 1000000: a counted word from 0.5 up by its log count; one without a
     // count below every counted one, by its level; the words of a list
@@ -156,8 +134,6 @@ class Dictionary {
     // Inside one word it is no matter (HELLO, SHELL). Empty when none.
     static constexpr std::size_t kMinHiddenLetters = 4;
     std::string_view ExcludedAcross(std::string_view letters, std::size_t join) const;
-    // Whether a word is kept out of the index (excluded_words.h).
-    bool Excludes(std::string_view word) const;
 
     // The id of a lower-case word.
     std::optional<WordId> Find(std::string_view word) const;
@@ -168,7 +144,7 @@ class Dictionary {
     // A word in index order: its first 16 digits packed into head (4 bits
     // each from the top, 2 to 9 as 1 to 8, 0 past the end), so that comparing
     // heads compares digit strings, shorter first; its letters stay in the
-    // list text they came from.
+    // compiled words they came from.
     struct Entry {
         std::uint64_t head;
         const char* letters;
@@ -177,7 +153,7 @@ class Dictionary {
         std::uint8_t level;
         WordKind kind;
         std::uint8_t shownLength;  // bytes of shown
-        std::uint32_t count;       // from a compiled file; else 0 and looked up
+        std::uint32_t count;
     };
 
   private:
@@ -190,27 +166,24 @@ class Dictionary {
         return keys_.DigitOf(entry.letters[index]);
     }
 
-    void ReadOwnWords(std::string text, std::string_view onlyIn);
+    // Adds the records of file that choice takes, merging a word of several
+    // kinds into one entry of its first kind and lowest level.
+    void Take(const CompiledWords& file, const CompiledChoice& choice, std::string_view onlyIn);
     void FinishIndex();
 
     KeyMap keys_;
     std::shared_ptr<const CompiledWords> source_;  // what entries, pairs or excluded_ view
-    bool countsInEntries_ = false;
-    std::vector<std::string> texts_;       // the lists, lower-cased in place; never reallocated
-    std::vector<std::string> shownTexts_;  // the lists of names as written; likewise
+    std::shared_ptr<const CompiledWords> own_;     // the user's own words, compiled
+    std::shared_ptr<const CompiledWords> pairsFrom_;
     std::vector<Entry> entries_;
     std::vector<std::uint32_t> firstDigitsStart_;  // by the first three digits' head bits
     std::vector<std::pair<WordId, WordId>> commonPhraseStarts_;  // sorted
     mutable std::vector<std::atomic<std::int64_t>> weights_;     // -1 until first asked for
-    std::size_t listedWords_ = 0;
     std::size_t damagedRecords_ = 0;
-    std::vector<std::string_view> excluded_;  // sorted; in excludedText_ or source_
+    std::vector<std::string_view> excluded_;  // sorted; in source_
     // Where the excluded words that begin with each two letters aa..zz begin,
     // and past the last of zz.
     std::vector<std::uint32_t> excludedFrom_;
-    // On the heap: a short text inside its string would move with the dictionary.
-    std::unique_ptr<const std::string> excludedText_;
-    WordCounts counts_;
     WordPairs pairs_;
 };
 

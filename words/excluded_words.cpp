@@ -13,6 +13,24 @@ bool Listed(std::string_view word, const std::vector<std::string_view>& excluded
     return std::binary_search(excluded.begin(), excluded.end(), word);
 }
 
+bool Listed(std::string_view word, const std::unordered_set<std::string_view>& excluded) {
+    return excluded.contains(word);
+}
+
+template <typename Words>
+bool ExcludedBy(std::string_view word, const Words& excluded) {
+    if (Listed(word, excluded)) return true;
+    for (const std::string_view ending : kEndings) {
+        const bool plural = ending == "s" || ending == "es";
+        const std::size_t shortest = plural ? kMinExcludedPluralStem : kMinExcludedStem;
+        if (word.size() >= shortest + ending.size() && word.ends_with(ending) &&
+            Listed(word.substr(0, word.size() - ending.size()), excluded)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 std::vector<std::string_view> ReadExcludedWords(std::string_view text) {
@@ -29,16 +47,11 @@ std::vector<std::string_view> ReadExcludedWords(std::string_view text) {
 }
 
 bool IsExcluded(std::string_view word, const std::vector<std::string_view>& excluded) {
-    if (Listed(word, excluded)) return true;
-    for (const std::string_view ending : kEndings) {
-        const bool plural = ending == "s" || ending == "es";
-        const std::size_t shortest = plural ? kMinExcludedPluralStem : kMinExcludedStem;
-        if (word.size() >= shortest + ending.size() && word.ends_with(ending) &&
-            Listed(word.substr(0, word.size() - ending.size()), excluded)) {
-            return true;
-        }
-    }
-    return false;
+    return ExcludedBy(word, excluded);
+}
+
+bool IsExcluded(std::string_view word, const std::unordered_set<std::string_view>& excluded) {
+    return ExcludedBy(word, excluded);
 }
 
 }  // namespace tallamor

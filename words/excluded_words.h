@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace tallamor {
@@ -20,5 +21,7 @@ std::vector<std::string_view> ReadExcludedWords(std::string_view text);
 
 // excluded: sorted.
 bool IsExcluded(std::string_view word, const std::vector<std::string_view>& excluded);
+// The same by hashing: for checking every word of a list at once.
+bool IsExcluded(std::string_view word, const std::unordered_set<std::string_view>& excluded);
 
 }  // namespace tallamor

@@ -4,12 +4,14 @@
 #include <string>
 #include <system_error>
 #include <tuple>
+#include <variant>
 #include <vector>
 
 #include "ascii_case.h"
 #include "key_map.h"
 #include "marked_letters.h"
 #include "text_file.h"
+#include "word_counts.h"
 #include "word_use.h"
 
 namespace tallamor {
@@ -151,39 +153,75 @@ std::string ExcludedWords(const WordAdditions& additions, std::string& warning) 
     return {};
 }
 
-// The loaded lists with the user's own words, into a dictionary.
-void Build(DictionaryLoad& load, std::vector<WordListText> lists, std::string counts, Keypad keypad,
-           std::string_view onlyIn, const WordAdditions& additions) {
-    if (!additions.own.empty()) lists.push_back({additions.own, 0, WordKind::Own});
-    if (additions.compiled) {
-        const CompiledWords& file = *additions.compiled;
-        WordData data{std::move(counts), WordPairs::Borrowing(file.Pairs(), file.PairIndex()),
-                      additions.offensive ? std::string() : std::string(file.Excluded()),
-                      additions.compiled};
-        load.dictionary.emplace(std::move(lists), std::move(data), keypad, onlyIn);
-        return;
+// Adds the words of a list text, one a line (LF or CR LF): the lines of
+// letters a-z (either case) that all have keys, lower-cased, with their
+// counts; names shown as written, abbreviations only in capitals.
+void AddListWords(CompiledWordsInput& input, std::string_view text, int level, WordKind kind,
+                  const WordCounts& counts, const KeyMap& keys) {
+    std::string letters;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        if (line.empty() || line.size() > kMaxWordLetters) continue;
+        letters = line;
+        ToLowerAscii(letters);
+        const bool dialled = std::all_of(letters.begin(), letters.end(), [&](char c) {
+            return c >= 'a' && c <= 'z' && keys.DigitOf(c) != '\0';
+        });
+        if (!dialled) continue;
+        const bool capitals =
+            std::none_of(line.begin(), line.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+        if (kind == WordKind::Abbreviation && (letters.size() < 2 || !capitals)) continue;
+        input.Add(letters, kind == WordKind::Word ? std::string_view(letters) : line,
+                  counts.CountOf(letters), level, kind);
     }
-    WordData data{std::move(counts), {}, ExcludedWords(additions, load.warning), {}};
+}
+
+// The words of input with the pairs and excluded words additions asks for,
+// compiled in memory into a dictionary (name: for messages).
+void Build(DictionaryLoad& load, CompiledWordsInput input, const CompiledChoice& choice,
+           Keypad keypad, std::string_view onlyIn, const WordAdditions& additions,
+           const fs::path& name) {
     const auto warn = [&](const std::string& line) {
         if (!load.warning.empty()) load.warning += '\n';
         load.warning += line;
     };
-    if (additions.pairsFile) {
-        const fs::path& file = *additions.pairsFile;
-        if (!file.empty()) data.pairs = WordPairs::FromFile(file);
-        if (file.empty() || data.pairs.NotFound()) {
-            warn(std::string("Warning: the word pairs list ") +
-                 (file.empty() ? std::string(kWordPairsFile) + " was not found"
-                               : file.string() + " cannot be read") +
-                 ": ranking without phrases");
+    std::shared_ptr<const CompiledWords> pairsFrom;
+    if (additions.compiled) {
+        pairsFrom = additions.compiled;
+        if (!additions.offensive) input.excluded = additions.compiled->Excluded();
+    } else {
+        input.excluded = ExcludedWords(additions, load.warning);
+        if (additions.pairsFile) {
+            const fs::path& file = *additions.pairsFile;
+            TextFile pairs;
+            if (!file.empty()) pairs = ReadTextFile(file);
+            if (file.empty() || pairs.status != ReadStatus::Ok) {
+                warn(std::string("Warning: the word pairs list ") +
+                     (file.empty() ? std::string(kWordPairsFile) + " was not found"
+                                   : file.string() + " cannot be read") +
+                     ": ranking without phrases");
+            } else if (!WordPairs(pairs.text).Damage().empty()) {
+                warn("Warning: the word pairs list " + file.string() + " is damaged (" +
+                     WordPairs(pairs.text).Damage() + "): ranking without phrases");
+            } else {
+                input.pairs = std::move(pairs.text);
+            }
         }
     }
-    load.dictionary.emplace(std::move(lists), std::move(data), keypad, onlyIn);
-    if (!load.dictionary->PairsDamage().empty()) {
-        warn("Warning: the word pairs list " + additions.pairsFile->string() + " is damaged (" +
-             load.dictionary->PairsDamage() + "): ranking without phrases");
+    auto compiled = CompiledWords::FromBytes(CompileWords(std::move(input)), name);
+    if (auto* error = std::get_if<std::string>(&compiled)) {
+        load.error = std::move(*error);
+        return;
     }
+    load.dictionary.emplace(std::move(std::get<0>(compiled)), choice, additions.own, keypad, onlyIn,
+                            std::move(pairsFrom));
 }
+
+// Every word a list of levels holds, at any level, of any kind.
+constexpr CompiledChoice kEveryWord{kMaxLevel, WordKinds{true, true, true, true}, false};
 
 }  // namespace
 
@@ -197,27 +235,25 @@ DictionaryLoad LoadScowlDictionary(const fs::path& folder, int maxLevel, const f
                     ": install the scowl package",
                 {}};
     }
-    std::vector<WordListText> lists;
+    TextFile countsText;
+    if (!countsFile.empty()) countsText = ReadTextFile(countsFile);
+    DictionaryLoad load;
+    load.warning = CountsWarning(countsFile, countsText);
+    const WordCounts counts(load.warning.empty() ? std::move(countsText.text) : std::string());
+    if (load.warning.empty() && !counts.Damage().empty()) {
+        load.warning = "Warning: the word frequency list " + countsFile.string() + " is damaged (" +
+                       counts.Damage() + "): ranking by word level only";
+    }
+    CompiledWordsInput input;
+    const KeyMap keys(keypad);
     for (const LevelFile& file : files) {
         ListText list = ReadWordList(file.path);
         if (!list.error.empty()) return {std::nullopt, std::move(list.error), {}};
-        lists.push_back({std::move(list.text), file.level, file.kind});
+        AddListWords(input, list.text, file.level, file.kind, counts, keys);
     }
-
-    TextFile counts;
-    if (!countsFile.empty()) counts = ReadTextFile(countsFile);
-    DictionaryLoad load;
-    load.warning = CountsWarning(countsFile, counts);
-    const bool countsRead = load.warning.empty();
-    Build(load, std::move(lists), std::move(counts.text), keypad, onlyIn, additions);
-    if (countsRead && !load.dictionary->CountsDamage().empty()) {
-        load.warning = "Warning: the word frequency list " + countsFile.string() + " is damaged (" +
-                       load.dictionary->CountsDamage() + "): ranking by word level only" +
-                       (load.warning.empty() ? "" : "\n" + load.warning);
-    }
-    if (load.dictionary->listedWords() == 0) {
+    if (input.records.empty())
         return {std::nullopt, "No usable word in the scowl lists of " + folder.string(), {}};
-    }
+    Build(load, std::move(input), kEveryWord, keypad, onlyIn, additions, folder);
     return load;
 }
 
@@ -253,24 +289,24 @@ CompiledFile CompileScowlWords(const fs::path& folder, int maxLevel, const fs::p
     for (const fs::path& path : excludedFiles) {
         if (std::string error = read(path, input.excluded); !error.empty()) return {{}, error};
     }
-    // Each kind alone, so that a word of several kinds keeps each kind's level.
-    const WordKind kinds[] = {WordKind::Word, WordKind::Name, WordKind::Abbreviation};
-    for (const WordKind kind : kinds) {
-        WordKinds only{kind == WordKind::Word, kind == WordKind::Name,
-                       kind == WordKind::Abbreviation, false};
-        const DictionaryLoad load =
-            LoadScowlDictionary(folder, maxLevel, countsFile, Keypad::Modern, {}, only);
-        if (!load.dictionary) return {{}, load.error};
-        if (!load.warning.empty()) return {{}, load.warning};
-        const Dictionary& words = *load.dictionary;
-        for (Dictionary::WordId id = 0; id < words.size(); ++id)
-            input.Add(words.Word(id), words.Shown(id), words.Count(id), words.Level(id), kind);
-    }
-    std::string brands;
-    if (std::string error = read(brandsFile, brands); !error.empty()) return {{}, error};
     std::string counts;
     if (std::string error = read(countsFile, counts); !error.empty()) return {{}, error};
     const WordCounts countOf(std::move(counts));
+    if (!countOf.Damage().empty()) {
+        return {{},
+                "The word frequency list " + countsFile.string() + " is damaged (" +
+                    countOf.Damage() + ")"};
+    }
+    const std::vector<LevelFile> files = ScowlFiles(folder, maxLevel, WordKinds::All());
+    if (files.empty()) return {{}, "No word lists in " + folder.string() + ": install scowl"};
+    const KeyMap modern(Keypad::Modern);
+    for (const LevelFile& file : files) {
+        ListText list = ReadWordList(file.path);
+        if (!list.error.empty()) return {{}, std::move(list.error)};
+        AddListWords(input, list.text, file.level, file.kind, countOf, modern);
+    }
+    std::string brands;
+    if (std::string error = read(brandsFile, brands); !error.empty()) return {{}, error};
     for (std::size_t start = 0; start < brands.size();) {
         const std::size_t end = brands.find('\n', start);  // read() ends the text with one
         const std::string_view shown = std::string_view(brands).substr(start, end - start);
@@ -287,6 +323,7 @@ CompiledFile CompileScowlWords(const fs::path& folder, int maxLevel, const fs::p
     if (!useFile.empty()) {
         std::string use;
         if (std::string error = read(useFile, use); !error.empty()) return {{}, error};
+        input.KeepOneOfEach();  // each word once in the fit
         CountByUse(input, use);
     }
     return {CompileWords(std::move(input)), {}};
@@ -320,19 +357,37 @@ DictionaryLoad LoadListDictionary(const fs::path& file, Keypad keypad, std::stri
                                   const WordAdditions& additions) {
     ListText list = ReadWordList(file);
     if (!list.error.empty()) return {std::nullopt, std::move(list.error), {}};
-    // Asked before the text moves into the dictionary; a usable list answers at
-    // its first word.
-    const bool needsModernKeypad = keypad == Keypad::Classic && OnlyModernKeypadWords(list.text);
-    std::vector<WordListText> lists;
-    lists.push_back({std::move(list.text), 0});
-    DictionaryLoad load;
-    Build(load, std::move(lists), std::string(), keypad, onlyIn, additions);
-    if (load.dictionary->listedWords() == 0) {
+    CompiledWordsInput input;
+    AddListWords(input, list.text, 0, WordKind::Word, WordCounts(), KeyMap(keypad));
+    if (input.records.empty()) {
+        const bool needsModernKeypad =
+            keypad == Keypad::Classic && OnlyModernKeypadWords(list.text);
         const std::string why = needsModernKeypad ? ": the classic keypad has no q or z"
                                                   : " (one word a line, letters a to z only)";
         return {std::nullopt, "No usable word in the word list " + file.string() + why, {}};
     }
+    DictionaryLoad load;
+    Build(load, std::move(input), kEveryWord, keypad, onlyIn, additions, file);
     return load;
+}
+
+Dictionary CompileDictionary(const std::vector<WordListText>& lists, WordData data, Keypad keypad,
+                             std::string_view onlyIn) {
+    CompiledWordsInput input;
+    const WordCounts counts(std::move(data.counts));
+    const KeyMap keys(keypad);
+    std::string own;
+    for (const WordListText& list : lists) {
+        if (list.kind == WordKind::Own) {
+            own += list.text;
+        } else {
+            AddListWords(input, list.text, list.level, list.kind, counts, keys);
+        }
+    }
+    input.pairs = std::move(data.pairs);
+    input.excluded = std::move(data.excluded);
+    auto compiled = CompiledWords::FromBytes(CompileWords(std::move(input)), "word lists");
+    return Dictionary(std::move(std::get<0>(compiled)), kEveryWord, own, keypad, onlyIn);
 }
 
 }  // namespace tallamor

@@ -1,7 +1,9 @@
 #pragma once
-// Where a Dictionary's words come from: Debian's scowl lists up to a level by
-// default, or one word list file instead; and the word counts that rank them.
-// Loading returns the dictionary or one line that says what is wrong.
+// Where a Dictionary's words come from: the word file compiled at build time
+// from Debian's scowl lists, or word lists compiled in memory the same way
+// (the scowl lists themselves, one word list file, lists at hand); and the
+// word counts that rank them. Loading returns the dictionary or one line that
+// says what is wrong.
 
 #include <filesystem>
 #include <memory>
@@ -92,6 +94,24 @@ CompiledFile CompileScowlWords(const std::filesystem::path& folder, int maxLevel
 // offensive words (keypad letters, one a line) when there is a list of them.
 CompiledFile CompileWordList(const std::filesystem::path& list,
                              const std::filesystem::path& excludedFile = {});
+
+// Lists at hand, each of words one a line (LF or CR LF) of one level and
+// kind, compiled in memory with the texts that rank and filter them: the
+// words whose letters all have keys on the keypad, lower-cased, names shown
+// as written, abbreviations only in capitals; a list of kind Own holds the
+// user's own words. onlyIn: see Dictionary.
+struct WordListText {
+    std::string text;
+    int level = 0;  // its words' level: 10 most common ... 95 rarest; 0 for none
+    WordKind kind = WordKind::Word;
+};
+struct WordData {
+    std::string counts;    // how often each word is said (word_counts.h)
+    std::string pairs;     // how often two words are said together (word_pairs.h)
+    std::string excluded;  // words kept out, one a line after # comments
+};
+Dictionary CompileDictionary(const std::vector<WordListText>& lists, WordData data, Keypad keypad,
+                             std::string_view onlyIn = {});
 
 // Every word of one list; its words all rank alike.
 DictionaryLoad LoadListDictionary(const std::filesystem::path& file, Keypad keypad,

@@ -156,7 +156,7 @@ TEST_F(DialogTest, ResultListReadsItsCountRowsSelectionAndVisibleRows) {
 TEST_F(DialogTest, EntriesHaveADescriptionOnlyWhenOneIsGiven) {
     const tallamor::testing_support::TempFolder noWordLists;
     OpenDialog();
-    dlg->m_listWords.SetScowlFolder(noWordLists.Path());  // no words to name
+    dlg->m_listWords.SetWordFile(noWordLists.Path() / "words.bin");  // no words to name
     TypeInEntry("23");
     QTest::keyClick(Entry(), Qt::Key_Return);
     QAccessibleInterface* list = Accessible(List());

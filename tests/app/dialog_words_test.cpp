@@ -1,6 +1,7 @@
 // The dictionary words in the result list: which characters are marked, which
 // entries stand out, F3 and Shift+F3 through them, and what stays the same.
-// A small word list stands in for the scowl lists.
+// The small scowl fixture, compiled as the installed word file is, stands in
+// for it.
 
 #include <QAccessible>
 #include <QClipboard>
@@ -9,17 +10,16 @@
 #include <sstream>
 
 #include "dialog_fixture.h"
+#include "fixture_word_file.h"
 #include "temp_folder.h"
 
 namespace {
 
-const std::filesystem::path kFixtureScowl = TALLAMOR_WORD_FIXTURES "/scowl";
-
 class DialogWordsTest : public DialogTest {
   protected:
-    void OpenWithWords(const std::filesystem::path& scowl = kFixtureScowl) {
+    void OpenWithWords(const std::filesystem::path& wordFile = FixtureWordFile()) {
         OpenDialog();
-        dlg->m_listWords.SetScowlFolder(scowl);
+        dlg->m_listWords.SetWordFile(wordFile);
     }
     void Words(const std::string& number) {
         SetEntry(number);
@@ -151,8 +151,8 @@ TEST_F(DialogWordsTest, NorthAmericanEntriesStandOutByTheirLastSevenLetters) {
 }
 
 TEST_F(DialogWordsTest, F3OnAnEmptyListOrWithoutADictionaryOnlyBeeps) {
-    const tallamor::testing_support::TempFolder noScowl;
-    OpenWithWords(noScowl.Path());
+    const tallamor::testing_support::TempFolder noWords;
+    OpenWithWords(noWords.Path() / "words.bin");
     Press(Entry());  // empty list
     EXPECT_EQ(ui.beeps, 1);
 
@@ -186,10 +186,10 @@ TEST_F(DialogWordsTest, F3FindsNothingInAListThatWordsDidNotMake) {
 }
 
 TEST_F(DialogWordsTest, SavedBytesAreTheSameWithAndWithoutADictionary) {
-    const tallamor::testing_support::TempFolder noScowl;
+    const tallamor::testing_support::TempFolder noWords;
     std::string saved[2];
     for (int withWords = 0; withWords < 2; ++withWords) {
-        OpenWithWords(withWords ? kFixtureScowl : noScowl.Path());
+        OpenWithWords(withWords ? FixtureWordFile() : noWords.Path() / "words.bin");
         Words("2255-63");
         Press(Entry());  // a selection and marks drawn must not matter
         const std::filesystem::path path =

@@ -21,6 +21,7 @@
 
 #include "country_numbers.h"
 #include "dialog_fixture.h"
+#include "fixture_word_file.h"
 #include "missing_data.h"
 #include "temp_folder.h"
 #include "word_lists.h"
@@ -31,26 +32,6 @@ namespace fs = std::filesystem;
 using tallamor::testing_support::ListFolder;
 using tallamor::testing_support::TempFolder;
 using tallamor::testing_support::WriteFile;
-
-const fs::path kFixtures = TALLAMOR_WORD_FIXTURES;
-
-// The fixture's words in a compiled file, made once for all tests.
-const fs::path& FixtureWordFile() {
-    static const TempFolder folder;
-    static const fs::path file = [] {
-        WriteFile(folder.Path() / "pairs.txt", "# pairs\nflow err 10\n");
-        WriteFile(folder.Path() / "offensive.txt", "# kept out\nbash\n");
-        WriteFile(folder.Path() / "brands.txt", "# brands\n");
-        const tallamor::CompiledFile compiled = tallamor::CompileScowlWords(
-            kFixtures / "scowl", tallamor::kDefaultLevel, kFixtures / "scowl-counts.txt",
-            folder.Path() / "pairs.txt", folder.Path() / "brands.txt",
-            {folder.Path() / "offensive.txt"});
-        if (!compiled.error.empty()) throw std::runtime_error(compiled.error);
-        WriteFile(folder.Path() / "words.bin", compiled.bytes);
-        return folder.Path() / "words.bin";
-    }();
-    return file;
-}
 
 using Row = std::vector<std::string>;  // spelling, words, dial
 

@@ -56,6 +56,8 @@ TEST_F(CountryNumbers, KeepTheirPrefixesAndAreGroupedAsTheirCountryWritesThem) {
         // (where the plan can tell it).
         {"0800 12", "GB", "0800-12", false, 0, false},
         {"0800 356 9377", "AU", "0800-356-9377", false, 1, false},
+        // Dialled from abroad to a number that country lacks: no + before the prefix.
+        {"00 44 800 12", "DE", "00-44-800-12", false, 4, false},
         // Runs of separators are one, however many.
         {"0800" + std::string(70, '-') + "3569377", "DE", "0800-3569377", false, 4, true},
         // North America's, read as ever: its own rule keeps the area code,

@@ -224,6 +224,103 @@ TEST_F(PlansFile, ARegionOfPatternsNotReadHereIsLeftToTheLibrary) {
     EXPECT_EQ(unknown->status, kTallamorPhoneUnknownCountry);
 }
 
+// The build's plans alone, held to how each country writes its numbers
+// rather than to the library, whose readings share their code: the usual
+// forms of the countries people pick from are read here, never left to the
+// module, and grouped (kept: the country code, trunk prefix and area or
+// service code) as their people write them.
+TEST(PlansAlone, ReadTheUsualFormsOfTheOfferedCountries) {
+    const auto plans = PhonePlans::Read(TALLAMOR_PHONE_PLANS);
+    ASSERT_TRUE(plans) << TALLAMOR_PHONE_PLANS;
+    struct Case {
+        std::string written, country;
+        std::string grouped;
+        unsigned kept;
+        bool international, valid;
+        std::string of;  // the number's country
+    };
+    const Case cases[] = {
+        {"0800-356-9377", "GB", "0800 356 9377", 4, false, true, "GB"},
+        {"020-7946-0958", "GB", "020 7946 0958", 3, false, true, "GB"},
+        {"07911-123456", "GB", "07911 123456", 5, false, true, "GB"},
+        {"+44-20-7946-0958", "GB", "44 20 7946 0958", 4, true, true, "GB"},
+        {"1800-123-456", "IE", "1800 123 456", 4, false, true, "IE"},
+        {"01-234-5678", "IE", "(01) 234 5678", 2, false, true, "IE"},
+        {"+353-1-234-5678", "IE", "353 1 234 5678", 4, true, true, "IE"},
+        {"1300-225-563", "AU", "1300 225 563", 4, false, true, "AU"},
+        {"02-9876-5432", "AU", "(02) 9876 5432", 2, false, true, "AU"},
+        {"+61-2-9876-5432", "AU", "61 2 9876 5432", 3, true, true, "AU"},
+        // A service number the world does not dial keeps its prefix all the same.
+        {"13-72-28", "AU", "13 72 28", 2, false, true, "AU"},
+        {"+61-13-72-28", "GB", "61 137228", 4, true, true, "AU"},
+        {"0800-123-456", "NZ", "0800 123 456", 4, false, true, "NZ"},
+        {"09-379-1234", "NZ", "09 379 1234", 2, false, true, "NZ"},
+        {"+64-9-379-1234", "NZ", "64 9 379 1234", 3, true, true, "NZ"},
+        {"0860-123-456", "ZA", "0860 123 456", 4, false, true, "ZA"},
+        {"021-123-4567", "ZA", "021 123 4567", 3, false, true, "ZA"},
+        {"+27-21-123-4567", "ZA", "27 21 123 4567", 4, true, true, "ZA"},
+        {"0800-1234567", "DE", "0800 1234567", 4, false, true, "DE"},
+        {"030-1234567", "DE", "030 1234567", 3, false, true, "DE"},
+        {"+49-30-1234567", "DE", "49 30 1234567", 4, true, true, "DE"},
+        {"0800-123456", "AT", "0800 123456", 4, false, true, "AT"},
+        {"01-234567", "AT", "01 234567", 2, false, true, "AT"},
+        {"+43-1-234567", "AT", "43 1 234567", 3, true, true, "AT"},
+        {"0800-123-456", "CH", "0800 123 456", 4, false, true, "CH"},
+        {"044-668-18-00", "CH", "044 668 18 00", 3, false, true, "CH"},
+        {"+41-44-668-18-00", "CH", "41 44 668 18 00", 4, true, true, "CH"},
+        {"0800-1234", "NL", "0800 1234", 4, false, true, "NL"},
+        {"020-123-4567", "NL", "020 123 4567", 3, false, true, "NL"},
+        {"+31-20-123-4567", "NL", "31 20 123 4567", 4, true, true, "NL"},
+        {"0800-12-345", "BE", "0800 12 345", 4, false, true, "BE"},
+        {"02-555-12-12", "BE", "02 555 12 12", 2, false, true, "BE"},
+        {"+32-2-555-12-12", "BE", "32 2 555 12 12", 3, true, true, "BE"},
+        {"0800-35-69-37", "FR", "0 800 35 69 37", 4, false, true, "FR"},
+        {"01-42-68-53-00", "FR", "01 42 68 53 00", 2, false, true, "FR"},
+        {"+33-1-42-68-53-00", "FR", "33 1 42 68 53 00", 3, true, true, "FR"},
+        {"900-123-456", "ES", "900 123 456", 3, false, true, "ES"},
+        {"912-345-678", "ES", "912 34 56 78", 3, false, true, "ES"},
+        {"+34-912-345-678", "ES", "34 912 34 56 78", 5, true, true, "ES"},
+        {"800-123-456", "IT", "800 123 456", 3, false, true, "IT"},
+        {"06-1234-5678", "IT", "06 1234 5678", 2, false, true, "IT"},
+        {"+39-06-1234-5678", "IT", "39 06 1234 5678", 4, true, true, "IT"},
+        {"800-123-456", "PT", "800 123 456", 3, false, true, "PT"},
+        {"21-234-5678", "PT", "21 234 5678", 2, false, true, "PT"},
+        {"+351-21-234-5678", "PT", "351 21 234 5678", 5, true, true, "PT"},
+        {"020-123-456", "SE", "020-12 34 56", 3, false, true, "SE"},
+        {"08-123-456-78", "SE", "08-123 456 78", 2, false, true, "SE"},
+        {"+46-8-123-456-78", "SE", "46 8 123 456 78", 3, true, true, "SE"},
+        {"800-12-345", "NO", "800 12 345", 3, false, true, "NO"},
+        {"22-12-34-56", "NO", "22 12 34 56", 2, false, true, "NO"},
+        {"+47-22-12-34-56", "NO", "47 22 12 34 56", 4, true, true, "NO"},
+        {"80-12-34-56", "DK", "80 12 34 56", 2, false, true, "DK"},
+        {"32-12-34-56", "DK", "32 12 34 56", 2, false, true, "DK"},
+        {"+45-32-12-34-56", "DK", "45 32 12 34 56", 4, true, true, "DK"},
+        // Dialled from abroad, or with the country code but no +.
+        {"00-44-800-3569377", "DE", "44 800 356 9377", 5, true, true, "GB"},
+        {"011-44-20-7946-0958", "US", "44 20 7946 0958", 4, true, true, "GB"},
+        {"0011-61-1300-225563", "AU", "1300 225 563", 4, false, true, "AU"},
+        {"44-800-3569377", "GB", "0800 356 9377", 4, false, true, "GB"},
+        // Not in the plan: as written, only the digits before the number kept.
+        {"+44-800-12", "GB", "44-800-12", 2, true, false, "GB"},
+        {"00-44-800-12", "DE", "00-44-800-12", 4, true, false, "GB"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.written + " in " + c.country);
+        const std::optional<TallamorPhoneReading> reading =
+            ReadWithPlans(*plans, c.written.c_str(), c.country.c_str());
+        if (!reading) {
+            ADD_FAILURE() << "left to the module";
+            continue;
+        }
+        EXPECT_EQ(reading->status, kTallamorPhoneRead);
+        EXPECT_STREQ(reading->grouped, c.grouped.c_str());
+        EXPECT_EQ(reading->kept, c.kept);
+        EXPECT_EQ(reading->international != 0, c.international);
+        EXPECT_EQ(reading->valid != 0, c.valid);
+        EXPECT_STREQ(reading->country, c.of.c_str());
+    }
+}
+
 // The build's plans and module.
 class PlansAgainstLibrary : public testing::Test {
   protected:

@@ -116,7 +116,7 @@ TEST(BestSpellings, FindAMemorableGroupBehindManyWeakerSpellings) {
     }
     std::vector<WordListText> lists;
     lists.push_back({words, 0});
-    const Dictionary dictionary(std::move(lists), WordData{}, Keypad::Classic);
+    const Dictionary dictionary = CompileDictionary(lists, {}, Keypad::Classic);
     BestSpellings best(dictionary, {});
     EXPECT_EQ(best.Best("617-2255-7777")->text, "617-CALL-7777");
     EXPECT_EQ(FindSpellings(dictionary, "617-2255-7777", {}).front().text, "617-CALL-7777");

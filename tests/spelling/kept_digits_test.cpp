@@ -8,6 +8,7 @@
 
 #include "spelling_value.h"
 #include "spellings.h"
+#include "word_lists.h"
 
 namespace tallamor {
 namespace {
@@ -27,7 +28,7 @@ TEST(KeptDigits, RunsEasyToRememberInThemselves) {
 TEST(KeptDigits, TheExchangeKeptBeforeOneWordRanksAsPeopleAdvertiseIt) {
     std::vector<WordListText> lists;
     lists.push_back({"talk\nare\ntips\ncab\nabc\nflowers\nflow\ncool\njkl\n", 0});
-    const Dictionary dictionary(std::move(lists), WordData{}, Keypad::Classic);
+    const Dictionary dictionary = CompileDictionary(lists, {}, Keypad::Classic);
     const struct {
         const char* number;
         const char* best;

@@ -60,7 +60,7 @@ TEST(PatternSpelling, ShowsThePatternInPlaceAndSpellsTheRest) {
 TEST(PatternSpelling, WordsBesideThePatternJoinItIntoNoWordKeptOut) {
     std::vector<WordListText> lists;
     lists.push_back({"it\ncould\nsh\n", 10});
-    const Dictionary dictionary(std::move(lists), WordData{{}, {}, "shit\n", {}}, Keypad::Classic);
+    const Dictionary dictionary = CompileDictionary(lists, {{}, {}, "shit\n"}, Keypad::Classic);
     const struct {
         std::string pattern;
         std::string number;

@@ -233,8 +233,7 @@ Dictionary SmallDictionary(const std::string& words, const std::string& pairs,
                            const std::string& excluded) {
     std::vector<WordListText> lists;
     lists.push_back({words, 10});
-    return Dictionary(std::move(lists), WordData{{}, WordPairs(pairs), excluded, {}},
-                      Keypad::Classic);
+    return CompileDictionary(lists, {{}, pairs, excluded}, Keypad::Classic);
 }
 
 TEST(Spellings, PairsPeopleSayComeFirstAndJoinsShowNoExcludedWord) {
@@ -328,8 +327,7 @@ TEST(Spellings, RareWordsGiveWayToDigits) {
         SCOPED_TRACE(c.name);
         std::vector<WordListText> lists;
         lists.push_back({"le\nvalue\nflow\nlowers\n", 10});
-        const Dictionary dictionary(std::move(lists), WordData{c.counts, {}, {}, {}},
-                                    Keypad::Classic);
+        const Dictionary dictionary = CompileDictionary(lists, {c.counts, {}, {}}, Keypad::Classic);
         const std::vector<Spelling> best = FindSpellings(dictionary, c.number, Limit(1));
         ASSERT_EQ(best.size(), 1u);
         EXPECT_EQ(best[0].text, c.best);

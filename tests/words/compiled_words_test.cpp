@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstring>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "excluded_words.h"
 #include "temp_folder.h"
 #include "word_fixture.h"
 #include "word_lists.h"
@@ -34,34 +41,131 @@ class CompiledFixture : public testing::Test {
 
     std::filesystem::path File() const { return folder_ / "words.bin"; }
 
-    // The same words read from the lists as text.
-    Dictionary FromLists(const CompiledChoice& choice, Keypad keypad, std::string_view onlyIn,
-                         const std::string& own) const {
-        WordAdditions additions;
-        additions.own = own;
-        additions.pairsFile = folder_ / "pairs.txt";
-        if (!choice.offensive) additions.excludedFile = folder_ / "offensive.txt";
-        DictionaryLoad load = LoadScowlDictionary(FixturePath("scowl"), choice.maxLevel,
-                                                  FixturePath("scowl-counts.txt"), keypad, onlyIn,
-                                                  choice.kinds, additions);
-        return std::move(*load.dictionary);
-    }
-
     TempFolder folder_;
     std::string bytes_;
 };
 
-void ExpectSameWords(const Dictionary& compiled, const Dictionary& lists) {
-    ASSERT_EQ(compiled.size(), lists.size());
-    for (Dictionary::WordId id = 0; id < lists.size(); ++id) {
-        SCOPED_TRACE(lists.Word(id));
-        EXPECT_EQ(compiled.Word(id), lists.Word(id));
-        EXPECT_EQ(compiled.Shown(id), lists.Shown(id));
-        EXPECT_EQ(compiled.Kind(id), lists.Kind(id));
-        EXPECT_EQ(compiled.Level(id), lists.Level(id));
-        EXPECT_EQ(compiled.Count(id), lists.Count(id));
-        EXPECT_EQ(compiled.Weight(id), lists.Weight(id));
+// What a dictionary should hold of a word, worked out here from the fixture's
+// files by their plain rules, apart from the code that reads them.
+struct ExpectedWord {
+    WordKind kind;
+    int level;  // 0 for none
+    std::string shown;
+    std::uint32_t count;
+    bool operator==(const ExpectedWord&) const = default;
+};
+using ExpectedWords = std::map<std::string, ExpectedWord>;
+
+void PrintTo(const ExpectedWord& w, std::ostream* out) {
+    *out << "{kind " << int(w.kind) << ", level " << w.level << ", " << w.shown << ", " << w.count
+         << "}";
+}
+
+// The digits that dial a line's letters (either case), or "" when one has
+// no key: q and z have none on the classic keypad.
+std::string DigitsOf(std::string_view line, Keypad keypad) {
+    static constexpr std::string_view modern = "22233344455566677778889999";
+    std::string digits;
+    for (const char c : line) {
+        const char letter = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (letter < 'a' || letter > 'z') return "";
+        if (keypad == Keypad::Classic && (letter == 'q' || letter == 'z')) return "";
+        digits += modern[static_cast<std::size_t>(letter - 'a')];
     }
+    return digits;
+}
+
+// Whether a word can occur in a number's digits: its digits somewhere in
+// them, or its first letters on their last digits (at least three) with one
+// to three letters past the end.
+bool CanOccurIn(const std::string& digits, std::string_view onlyIn) {
+    if (onlyIn.find(digits) != std::string_view::npos) return true;
+    for (std::size_t extra = 1; extra <= 3 && extra < digits.size(); ++extra) {
+        const std::size_t inside = digits.size() - extra;
+        if (inside >= 3 && onlyIn.ends_with(digits.substr(0, inside))) return true;
+    }
+    return false;
+}
+
+ExpectedWords ListedWords(const CompiledChoice& choice, Keypad keypad, std::string_view onlyIn,
+                          std::string_view own) {
+    std::map<std::string, std::uint32_t> counts;
+    std::ifstream countLines(FixturePath("scowl-counts.txt"));
+    for (std::string line; std::getline(countLines, line);) {
+        std::istringstream fields(line);
+        std::string word;
+        std::uint32_t count = 0;
+        if (!line.starts_with('#') && fields >> word >> count) counts[word] = count;
+    }
+    const std::vector<std::string_view> offensive = ReadExcludedWords("bash\nballcar\n");
+    // The letters of a line the dictionary may take, or "".
+    const auto taken = [&](const std::string& line) -> std::string {
+        const std::string digits = DigitsOf(line, keypad);
+        if (digits.empty() || (!onlyIn.empty() && !CanOccurIn(digits, onlyIn))) return "";
+        std::string letters = line;
+        for (char& c : letters) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (!choice.offensive && IsExcluded(letters, offensive)) return "";
+        return letters;
+    };
+    // Every listing of a word that the choice takes: kind, level, as written.
+    std::map<std::string, std::vector<std::tuple<WordKind, int, std::string>>> listings;
+    const std::pair<std::string, WordKind> categories[] = {
+        {"english-words.", WordKind::Word},
+        {"american-words.", WordKind::Word},
+        {"english-upper.", WordKind::Name},
+        {"american-proper-names.", WordKind::Name},
+        {"english-abbreviations.", WordKind::Abbreviation}};
+    for (const auto& file : std::filesystem::directory_iterator(FixturePath("scowl"))) {
+        const std::string name = file.path().filename().string();
+        for (const auto& [prefix, kind] : categories) {
+            if (!name.starts_with(prefix) || !choice.kinds.Has(kind)) continue;
+            const int level = std::stoi(name.substr(prefix.size()));
+            if (level > choice.maxLevel) continue;
+            std::ifstream lines(file.path());
+            for (std::string line; std::getline(lines, line);) {
+                const std::string letters = taken(line);
+                const bool capitals = std::none_of(line.begin(), line.end(), ::islower);
+                if (letters.empty() ||
+                    (kind == WordKind::Abbreviation && (letters.size() < 2 || !capitals))) {
+                    continue;
+                }
+                listings[letters].emplace_back(kind, level,
+                                               kind == WordKind::Word ? letters : line);
+            }
+        }
+    }
+    ExpectedWords expected;
+    for (auto& [letters, found] : listings) {
+        std::sort(found.begin(), found.end());  // the first kind, then its lowest level
+        int level = std::get<1>(found.front());
+        for (const auto& listing : found) level = std::min(level, std::get<1>(listing));
+        expected[letters] = {std::get<0>(found.front()), level, std::get<2>(found.front()),
+                             counts.contains(letters) ? counts[letters] : 0};
+    }
+    // The user's own words come first, shown as written.
+    std::istringstream ownLines{std::string(own)};
+    for (std::string line; std::getline(ownLines, line);) {
+        const std::string letters = taken(line);
+        if (letters.empty()) continue;
+        const auto listed = expected.find(letters);
+        if (listed == expected.end()) {
+            expected[letters] = {WordKind::Own, 0, line, 0};
+        } else {
+            listed->second.kind = WordKind::Own;
+            listed->second.shown = line;
+        }
+    }
+    return expected;
+}
+
+ExpectedWords HeldWords(const Dictionary& dictionary) {
+    ExpectedWords held;
+    for (Dictionary::WordId id = 0; id < dictionary.size(); ++id) {
+        held[std::string(dictionary.Word(id))] = {dictionary.Kind(id), dictionary.Level(id),
+                                                  std::string(dictionary.Shown(id)),
+                                                  dictionary.Count(id)};
+    }
+    return held;
 }
 
 // Every choice of words, keypad and number finds what the lists give.
@@ -85,14 +189,14 @@ TEST_F(CompiledFixture, HoldsWhatTheListsGive) {
         // A tail run past: FLOWERS on 3569377 ends as FLOW on 3569.
         {{kDefaultLevel, listed, false}, Keypad::Classic, "13569", ""},
         {{kMaxLevel, listed, false}, Keypad::Modern, "784399669", ""},
-        {{kDefaultLevel, listed, false}, Keypad::Classic, "2255632274", "Callme\nball\n"},
-        {{kDefaultLevel, wordsOnly, false}, Keypad::Classic, "", "Zebra\nball\n"},
+        {{kDefaultLevel, listed, false}, Keypad::Classic, "2255632274", "Callme\nball\nBash\n"},
+        {{kDefaultLevel, wordsOnly, false}, Keypad::Classic, "", "Zebra\nball\nCallMe\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.onlyIn + " level " + std::to_string(c.choice.maxLevel));
         DictionaryLoad load = LoadCompiledDictionary(File(), c.choice, c.keypad, c.onlyIn, c.own);
         ASSERT_TRUE(load.dictionary) << load.error;
-        ExpectSameWords(*load.dictionary, FromLists(c.choice, c.keypad, c.onlyIn, c.own));
+        EXPECT_EQ(HeldWords(*load.dictionary), ListedWords(c.choice, c.keypad, c.onlyIn, c.own));
     }
 }
 

@@ -68,7 +68,7 @@ TEST(Dictionary, ADuplicateKeepsItsLowestLevel) {
     lists.push_back({"Cash\nnow\n", 35});
     lists.push_back({"cash\r\n", 10});
     lists.push_back({"CASH\nnow", 20});
-    const Dictionary dictionary(std::move(lists), {}, Keypad::Classic);
+    const Dictionary dictionary = CompileDictionary(lists, {}, Keypad::Classic);
     EXPECT_EQ(AllWords(dictionary), (std::vector<std::string>{"cash", "now"}));
     EXPECT_EQ(dictionary.Level(*dictionary.Find("cash")), 10);
     EXPECT_EQ(dictionary.Level(*dictionary.Find("now")), 20);
@@ -150,15 +150,15 @@ TEST(Dictionary, ForOneNumberKeepsOnlyTheWordsThatCanOccurInIt) {
         texts.push_back({"a\nball\ncall\nme\nof\nand\nnow\n" + longWord + "\ncall's\n", 10});
         return texts;
     };
-    const Dictionary some(lists(), {}, Keypad::Classic, "2255063");
+    const Dictionary some = CompileDictionary(lists(), {}, Keypad::Classic, "2255063");
     EXPECT_EQ(AllWords(some), (std::vector<std::string>{"a", "ball", "call", "me", "of"}));
-    EXPECT_EQ(some.listedWords(), 8u) << "every word line counts, kept or not";
 
-    const Dictionary withLong(lists(), {}, Keypad::Classic, "1" + longDigits);
+    const Dictionary withLong = CompileDictionary(lists(), {}, Keypad::Classic, "1" + longDigits);
     EXPECT_TRUE(withLong.Find(longWord));
-    const Dictionary withoutLong(lists(), {}, Keypad::Classic, longDigits.substr(0, 20) + "8");
+    const Dictionary withoutLong =
+        CompileDictionary(lists(), {}, Keypad::Classic, longDigits.substr(0, 20) + "8");
     EXPECT_FALSE(withoutLong.Find(longWord));
-    EXPECT_EQ(Dictionary(lists(), {}, Keypad::Classic).size(), 8u);
+    EXPECT_EQ(CompileDictionary(lists(), {}, Keypad::Classic).size(), 8u);
 }
 
 TEST(ScowlDictionary, HoldsTheKindsAskedForShownAsTheirListsWriteThem) {
@@ -212,8 +212,8 @@ TEST(Dictionary, KeepsExcludedWordsOutWithTheirEndings) {
 TEST(Dictionary, KeepsExcludedWordsOutAndFindsThemAcrossJoins) {
     std::vector<WordListText> lists;
     lists.push_back({"ball\ncall\nme\nof\nshop\n", 10});
-    const Dictionary dictionary(std::move(lists), {{}, {}, "# kept out\ncall\nme\r\nlash\n", {}},
-                                Keypad::Classic);
+    const Dictionary dictionary =
+        CompileDictionary(lists, {{}, {}, "# kept out\ncall\nme\r\nlash\n"}, Keypad::Classic);
     EXPECT_FALSE(dictionary.Find("call"));
     EXPECT_FALSE(dictionary.Find("me"));
     EXPECT_TRUE(dictionary.Find("ball"));
@@ -260,7 +260,7 @@ TEST(Dictionary, ForOneNumberKeepsTheWordsThatRunPastItsEnd) {
         SCOPED_TRACE(c.word + " in " + c.digits);
         std::vector<WordListText> lists;
         lists.push_back({c.word + "\n", 10});
-        const Dictionary dictionary(std::move(lists), {}, Keypad::Classic, c.digits);
+        const Dictionary dictionary = CompileDictionary(lists, {}, Keypad::Classic, c.digits);
         EXPECT_EQ(dictionary.Find(c.word).has_value(), c.kept);
     }
 }
