@@ -16,12 +16,13 @@ namespace {
 // The entry's number as a number of country, or the answer when there is
 // none.
 std::variant<CountryNumber, SpellingsAnswer> ReadEntryNumber(std::string_view entryText,
-                                                             std::string_view country) {
+                                                             std::string_view country,
+                                                             const NumberingPlans& plans) {
     if (const NumberTextVerdict verdict = CheckNumberText(entryText);
         verdict == NumberTextVerdict::Empty || verdict == NumberTextVerdict::DashesOnly) {
         return SpellingsAnswer{{}, "Type a number in the entry field to see the words it spells."};
     }
-    auto read = ReadCountryNumber(entryText, country);
+    auto read = ReadCountryNumber(entryText, country, plans);
     if (auto* error = std::get_if<CountryNumberError>(&read)) {
         return SpellingsAnswer{{}, std::move(error->message)};
     }
@@ -31,8 +32,8 @@ std::variant<CountryNumber, SpellingsAnswer> ReadEntryNumber(std::string_view en
 }  // namespace
 
 SpellingsAnswer AnswerSpellings(const Dictionary& dictionary, std::string_view entryText,
-                                std::string_view country) {
-    auto read = ReadEntryNumber(entryText, country);
+                                std::string_view country, const NumberingPlans& plans) {
+    auto read = ReadEntryNumber(entryText, country, plans);
     if (auto* none = std::get_if<SpellingsAnswer>(&read)) return std::move(*none);
     const CountryNumber& number = std::get<CountryNumber>(read);
     const std::string shownNumber = ShownNumberText(number, number.text);

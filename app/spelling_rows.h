@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "country_numbers.h"
+
 namespace tallamor {
 class Dictionary;
 }
@@ -28,8 +30,10 @@ struct SpellingsAnswer {
 // The entry text as the field holds it (line breaks as CR LF), a number of
 // country (as tallamor-cli --country takes it) unless it begins with + and a
 // country code.
-SpellingsAnswer AnswerSpellings(const tallamor::Dictionary& dictionary, std::string_view entryText,
-                                std::string_view country = "US");
+SpellingsAnswer AnswerSpellings(
+    const tallamor::Dictionary& dictionary, std::string_view entryText,
+    std::string_view country = "US",
+    const tallamor::NumberingPlans& plans = tallamor::NumberingPlans::Installed());
 
 // The status when the words could not be loaded: the load's own message.
 SpellingsAnswer NoWords(std::string_view loadError);

@@ -85,7 +85,7 @@ void SpellingsWindow::Search() {
     window_.SetStatus(kSearchingStatus);
     const std::string_view country = kOfferedCountries.at(static_cast<std::size_t>(country_)).code;
     search_.Request([this, text = entry_.GetWindowText(), keypad = keypad_, language = language_,
-                     country, file = wordFile_]() -> LatestJob::Then {
+                     country, file = wordFile_, plans = plans_]() -> LatestJob::Then {
         Loaded& loaded = loaded_;
         loaded.Forget(file ? *file : FindDataFile(kCompiledWordsFile));
         auto& dictionary = loaded.dictionaries[{language, keypad}];
@@ -96,7 +96,7 @@ void SpellingsWindow::Search() {
             }
             dictionary = std::make_unique<const Dictionary>(std::move(*load.dictionary));
         }
-        return [this, answer = AnswerSpellings(*dictionary, text, country)]() mutable {
+        return [this, answer = AnswerSpellings(*dictionary, text, country, *plans)]() mutable {
             Show(std::move(answer));
         };
     });

@@ -54,6 +54,9 @@ class SpellingsWindow {
     bool IsOpen() const { return window_.IsOpen(); }
     // Reads the words from file instead of the installed one.
     void SetWordFile(std::filesystem::path file);
+    // Reads other countries' numbers with plans instead of the installed
+    // ones; plans outlives the window.
+    void SetNumberingPlans(const tallamor::NumberingPlans& plans) { plans_ = &plans; }
 
     // What the window shows, for tests.
     const SpellingsAnswer& Shown() const { return shown_; }
@@ -82,6 +85,7 @@ class SpellingsWindow {
     int language_ = 0;  // 0 English, then OtherLanguages()
     int country_ = 0;   // of kOfferedCountries: North America's first
     std::optional<std::filesystem::path> wordFile_;
+    const tallamor::NumberingPlans* plans_ = &tallamor::NumberingPlans::Installed();
     SpellingsAnswer shown_;
     bool searching_ = false;  // shown_ is of an older text than the entry's
     Loaded loaded_;

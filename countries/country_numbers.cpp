@@ -14,61 +14,55 @@
 
 namespace tallamor {
 
-namespace {
-
-std::filesystem::path& ModulePathOverride() {
-    static std::filesystem::path path;
-    return path;
-}
-
-std::filesystem::path& PlansPathOverride() {
-    static std::filesystem::path path;
-    return path;
-}
-
-// The compiled plans, read once and kept for the run (freeing them at exit
-// would only cost time); nullptr without a usable file, when the module
-// reads every number.
-const PhonePlans* CompiledPlans() {
-    static const PhonePlans* const plans = [] {
-        std::filesystem::path path = PlansPathOverride();
-        if (path.empty()) path = FindDataFile("phone-plans.txt");
-        return path.empty() ? nullptr : PhonePlans::Read(path).release();
-    }();
-    return plans;
-}
-
-struct PhonePlan {
+struct PhonePlanModule {
     TallamorReadPhoneNumber read = nullptr;
     std::string error;  // why there is none
 };
 
-// Loaded once and never unloaded: readings may run on several threads.
-const PhonePlan& LoadedPhonePlan() {
-    static const PhonePlan plan = [] {
-        PhonePlan loaded;
-        std::filesystem::path path = ModulePathOverride();
-        if (path.empty()) path = FindProgramModule("phone-plan.so");
+NumberingPlans::NumberingPlans(std::filesystem::path plansFile, std::filesystem::path moduleFile)
+    : plansFile_(std::move(plansFile)), moduleFile_(std::move(moduleFile)) {}
+
+NumberingPlans::~NumberingPlans() = default;
+
+const NumberingPlans& NumberingPlans::Installed() {
+    // Kept for the run: freeing the plans at exit would only cost time.
+    static const NumberingPlans* const installed =
+        new NumberingPlans(FindDataFile("phone-plans.txt"), FindProgramModule("phone-plan.so"));
+    return *installed;
+}
+
+const PhonePlans* NumberingPlans::Compiled() const {
+    std::call_once(plansOnce_, [this] {
+        if (!plansFile_.empty()) compiled_ = PhonePlans::Read(plansFile_);
+    });
+    return compiled_.get();
+}
+
+const PhonePlanModule& NumberingPlans::Module() const {
+    // Loaded once and never unloaded: readings may run on several threads.
+    std::call_once(moduleOnce_, [this] {
+        module_ = std::make_unique<PhonePlanModule>();
         const std::string missing =
             "Numbers of countries other than the US need the phone-plan module of "
             "tallamor (libphonenumber)";
-        if (path.empty()) {
-            loaded.error = missing + ", which is not installed";
-            return loaded;
+        if (moduleFile_.empty()) {
+            module_->error = missing + ", which is not installed";
+            return;
         }
-        void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+        void* module = ::dlopen(moduleFile_.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (module != nullptr) {
-            loaded.read = reinterpret_cast<TallamorReadPhoneNumber>(
+            module_->read = reinterpret_cast<TallamorReadPhoneNumber>(
                 ::dlsym(module, TALLAMOR_READ_PHONE_NUMBER));
         }
-        if (loaded.read == nullptr) {
+        if (module_->read == nullptr) {
             const char* why = ::dlerror();
-            loaded.error = missing + ": " + (why != nullptr ? why : path.string());
+            module_->error = missing + ": " + (why != nullptr ? why : moduleFile_.string());
         }
-        return loaded;
-    }();
-    return plan;
+    });
+    return *module_;
 }
+
+namespace {
 
 std::string Upper(std::string_view country) {
     std::string upper(country);
@@ -113,11 +107,13 @@ std::string NumberText(std::string_view grouped) {
 // What the compiled plans, or where they cannot tell the module, make of a
 // number written as the module takes it.
 std::variant<TallamorPhoneReading, CountryNumberError> PlanReadingOf(const std::string& written,
-                                                                     const std::string& country) {
-    if (const PhonePlans* plans = CompiledPlans()) {
-        if (auto reading = ReadWithPlans(*plans, written.c_str(), country.c_str())) return *reading;
+                                                                     const std::string& country,
+                                                                     const NumberingPlans& plans) {
+    if (const PhonePlans* compiled = plans.Compiled()) {
+        if (auto reading = ReadWithPlans(*compiled, written.c_str(), country.c_str()))
+            return *reading;
     }
-    const PhonePlan& module = LoadedPhonePlan();
+    const PhonePlanModule& module = plans.Module();
     if (module.read == nullptr) return CountryNumberError{module.error, true};
     TallamorPhoneReading reading{};
     module.read(written.c_str(), country.c_str(), &reading);
@@ -127,10 +123,11 @@ std::variant<TallamorPhoneReading, CountryNumberError> PlanReadingOf(const std::
 // Reads a number (as ReadWrittenNumber gave it, after a + when plus) with
 // the plan.
 std::variant<CountryNumber, CountryNumberError> ReadWithPlan(bool plus, std::string number,
-                                                             const std::string& country) {
+                                                             const std::string& country,
+                                                             const NumberingPlans& plans) {
     std::string asWritten = plus ? "+" : "";
     asWritten += NumberText(number);
-    auto result = PlanReadingOf(asWritten, country);
+    auto result = PlanReadingOf(asWritten, country, plans);
     if (auto* error = std::get_if<CountryNumberError>(&result)) return std::move(*error);
     const TallamorPhoneReading& reading = std::get<TallamorPhoneReading>(result);
     if (reading.status == kTallamorPhoneUnknownCountry) return UnknownCountry(country);
@@ -189,7 +186,8 @@ bool DialledAbroadFromNorthAmerica(std::string_view written) {
 
 // The number as written, or why it is none, before the spelling limits.
 std::variant<CountryNumber, CountryNumberError> ReadAnyNumber(std::string_view written,
-                                                              std::string_view country) {
+                                                              std::string_view country,
+                                                              const NumberingPlans& plans) {
     const std::size_t first = written.find_first_not_of(" \t\r\n");
     const bool plus = first != std::string_view::npos && written[first] == '+';
     const std::string_view afterPlus = plus ? written.substr(first + 1) : written;
@@ -207,7 +205,7 @@ std::variant<CountryNumber, CountryNumberError> ReadAnyNumber(std::string_view w
         // plan reads it: no North American number begins with 011. One the
         // plan does not have stays as written, as before.
         if (!plus && DialledAbroadFromNorthAmerica(afterPlus)) {
-            auto abroad = ReadWithPlan(false, std::get<std::string>(read), asked);
+            auto abroad = ReadWithPlan(false, std::get<std::string>(read), asked, plans);
             const auto* other = std::get_if<CountryNumber>(&abroad);
             if (other && other->plus && other->valid) return abroad;
         }
@@ -229,7 +227,7 @@ std::variant<CountryNumber, CountryNumberError> ReadAnyNumber(std::string_view w
             "Not a telephone number: write it with digits, grouped by dashes, spaces or dots, "
             "and a leading + with the country code, as +44 800 123 4567"};
     }
-    auto number = ReadWithPlan(plus, std::move(std::get<std::string>(read)), asked);
+    auto number = ReadWithPlan(plus, std::move(std::get<std::string>(read)), asked, plans);
     // Another North American country's number typed as bare digits: grouped
     // as the plan writes it, as a US one is (613-555-0123).
     if (auto* northAmerican = std::get_if<CountryNumber>(&number);
@@ -242,8 +240,9 @@ std::variant<CountryNumber, CountryNumberError> ReadAnyNumber(std::string_view w
 }  // namespace
 
 std::variant<CountryNumber, CountryNumberError> ReadCountryNumber(std::string_view written,
-                                                                  std::string_view country) {
-    auto read = ReadAnyNumber(written, country);
+                                                                  std::string_view country,
+                                                                  const NumberingPlans& plans) {
+    auto read = ReadAnyNumber(written, country, plans);
     if (const auto* number = std::get_if<CountryNumber>(&read)) {
         if (std::optional<std::string> refusal = SpellingsRefusal(number->text)) {
             return CountryNumberError{std::move(*refusal)};
@@ -252,12 +251,12 @@ std::variant<CountryNumber, CountryNumberError> ReadCountryNumber(std::string_vi
     return read;
 }
 
-bool ReadsAsNorthAmerica(std::string_view country) {
+bool ReadsAsNorthAmerica(std::string_view country, const NumberingPlans& plans) {
     const std::string asked = Upper(country);
     if (asked == kDefaultCountry) return true;
-    const PhonePlans* plans = CompiledPlans();
-    if (plans == nullptr) return false;
-    const std::vector<std::string>& regions = plans->RegionsOf(1);
+    const PhonePlans* compiled = plans.Compiled();
+    if (compiled == nullptr) return false;
+    const std::vector<std::string>& regions = compiled->RegionsOf(1);
     return std::find(regions.begin(), regions.end(), asked) != regions.end();
 }
 
@@ -266,12 +265,13 @@ std::string UnknownCountryMessage(std::string_view country) {
            " (give its two-letter code, as US, GB, DE or AU)";
 }
 
-std::variant<bool, NumberFormatError> IsKnownCountry(std::string_view country) {
+std::variant<bool, NumberFormatError> IsKnownCountry(std::string_view country,
+                                                     const NumberingPlans& plans) {
     const std::string asked = Upper(country);
     if (asked == kDefaultCountry) return true;
     if (!IsTwoLetters(asked)) return false;
-    if (const PhonePlans* plans = CompiledPlans()) return plans->HasRegion(asked);
-    const PhonePlan& plan = LoadedPhonePlan();
+    if (const PhonePlans* compiled = plans.Compiled()) return compiled->HasRegion(asked);
+    const PhonePlanModule& plan = plans.Module();
     if (plan.read == nullptr) return NumberFormatError{plan.error};
     TallamorPhoneReading reading{};
     plan.read("0", asked.c_str(), &reading);
@@ -288,14 +288,6 @@ std::string DialDigits(const CountryNumber& number) {
     std::string dial = number.plus ? "+" : "";
     dial += DigitsOf(number.text);
     return dial;
-}
-
-void UsePhonePlanModule(const std::filesystem::path& path) {
-    ModulePathOverride() = path;
-}
-
-void UsePhonePlans(const std::filesystem::path& path) {
-    PlansPathOverride() = path;
 }
 
 }  // namespace tallamor

@@ -14,6 +14,8 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +27,39 @@
 namespace tallamor {
 
 inline constexpr std::string_view kDefaultCountry = "US";
+
+class PhonePlans;
+struct PhonePlanModule;
+
+// The plans other countries' numbers are read with: the numbering plans
+// compiled at build time, and the phone-plan module (libphonenumber) for the
+// forms those cannot read. Each is loaded the first time a number needs it
+// and kept for the run; numbers may be read on several threads at once.
+class NumberingPlans {
+  public:
+    // The plans file and the module at these paths; an empty path for none.
+    NumberingPlans(std::filesystem::path plansFile, std::filesystem::path moduleFile);
+    ~NumberingPlans();
+    NumberingPlans(const NumberingPlans&) = delete;
+    NumberingPlans& operator=(const NumberingPlans&) = delete;
+
+    // Those installed with the program (FindDataFile, FindProgramModule).
+    static const NumberingPlans& Installed();
+
+    // The compiled plans; nullptr without a usable file, when the module
+    // reads every number.
+    const PhonePlans* Compiled() const;
+    // The module, or why there is none.
+    const PhonePlanModule& Module() const;
+
+  private:
+    std::filesystem::path plansFile_;
+    std::filesystem::path moduleFile_;
+    mutable std::once_flag plansOnce_;
+    mutable std::once_flag moduleOnce_;
+    mutable std::unique_ptr<PhonePlans> compiled_;
+    mutable std::unique_ptr<PhonePlanModule> module_;
+};
 
 struct CountryNumber {
     std::string text;                 // digits and dashes, as the spellings search reads it
@@ -48,20 +83,23 @@ struct CountryNumberError {
 // all the same, with valid false: people try numbers they do not own yet. A
 // number too long to spell (SpellingsRefusal) is refused: what is read here
 // is what FindSpellings takes.
-std::variant<CountryNumber, CountryNumberError> ReadCountryNumber(std::string_view written,
-                                                                  std::string_view country);
+std::variant<CountryNumber, CountryNumberError> ReadCountryNumber(
+    std::string_view written, std::string_view country,
+    const NumberingPlans& plans = NumberingPlans::Installed());
 
 // Whether numbers written without a + for country are read as North
 // America's are (US, CA and the other countries of code 1): their digits are
 // those written, but for a number dialled abroad with 011.
-bool ReadsAsNorthAmerica(std::string_view country);
+bool ReadsAsNorthAmerica(std::string_view country,
+                         const NumberingPlans& plans = NumberingPlans::Installed());
 
 // What the user is told of a country code no one knows.
 std::string UnknownCountryMessage(std::string_view country);
 
 // Whether country is one ReadCountryNumber knows; the message when it cannot
 // tell (the module is missing). US is known without the module.
-std::variant<bool, NumberFormatError> IsKnownCountry(std::string_view country);
+std::variant<bool, NumberFormatError> IsKnownCountry(
+    std::string_view country, const NumberingPlans& plans = NumberingPlans::Installed());
 
 // The text a spelling of number is shown as: a + before it when it begins
 // with the country code.
@@ -69,11 +107,5 @@ std::string ShownNumberText(const CountryNumber& number, std::string_view spelli
 
 // The digits to dial: + and the digits when written with a country code.
 std::string DialDigits(const CountryNumber& number);
-
-// Reads other countries' numbers with the module at path rather than the
-// installed one, and with the compiled plans at path; before the first such
-// number (tests of the build tree).
-void UsePhonePlanModule(const std::filesystem::path& path);
-void UsePhonePlans(const std::filesystem::path& path);
 
 }  // namespace tallamor

@@ -255,8 +255,9 @@ TEST_F(SpellingsTest, TheLanguageChoiceSpellsWithThatLanguagesWords) {
 // Another country's number is grouped as that country writes it, keeps its
 // prefixes, and is spelled even when that country's plan lacks it.
 TEST_F(SpellingsTest, TheCountryChoiceReadsTheNumberAsThatCountrysOwn) {
-    tallamor::UsePhonePlanModule(TALLAMOR_PHONE_PLAN_MODULE);
+    static const tallamor::NumberingPlans built(TALLAMOR_PHONE_PLANS, TALLAMOR_PHONE_PLAN_MODULE);
     OpenWithWords();
+    dlg->m_spellings.SetNumberingPlans(built);
     TypeInEntry("08003569377");
     OpenSpellings();
     WaitForNumber("08003569377");

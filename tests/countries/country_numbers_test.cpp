@@ -8,16 +8,16 @@
 namespace tallamor {
 namespace {
 
-class CountryNumbers : public testing::Test {
-  protected:
-    static void SetUpTestSuite() {
-        UsePhonePlanModule(TALLAMOR_PHONE_PLAN_MODULE);
-        UsePhonePlans(TALLAMOR_PHONE_PLANS);
-    }
-};
+// The build tree's plans and module, whatever is installed.
+const NumberingPlans& BuiltPlans() {
+    static const NumberingPlans plans(TALLAMOR_PHONE_PLANS, TALLAMOR_PHONE_PLAN_MODULE);
+    return plans;
+}
+
+class CountryNumbers : public testing::Test {};
 
 CountryNumber Read(const std::string& written, const std::string& country) {
-    auto read = ReadCountryNumber(written, country);
+    auto read = ReadCountryNumber(written, country, BuiltPlans());
     if (const auto* error = std::get_if<CountryNumberError>(&read)) {
         ADD_FAILURE() << written << ": " << error->message;
         return {};
@@ -130,7 +130,7 @@ TEST_F(CountryNumbers, RefuseWhatIsNoNumberOrNoCountryWithAClearMessage) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.written + " in " + c.country);
-        const auto read = ReadCountryNumber(c.written, c.country);
+        const auto read = ReadCountryNumber(c.written, c.country, BuiltPlans());
         ASSERT_TRUE(std::holds_alternative<CountryNumberError>(read));
         EXPECT_EQ(std::get<CountryNumberError>(read).message, c.message);
         EXPECT_FALSE(std::get<CountryNumberError>(read).unavailable);
@@ -139,7 +139,7 @@ TEST_F(CountryNumbers, RefuseWhatIsNoNumberOrNoCountryWithAClearMessage) {
 
 TEST_F(CountryNumbers, AreKnownByTheirTwoLetterCodeInEitherCase) {
     const auto known = [](const char* country) {
-        const auto answer = IsKnownCountry(country);
+        const auto answer = IsKnownCountry(country, BuiltPlans());
         const bool* is = std::get_if<bool>(&answer);
         return is != nullptr ? std::optional<bool>(*is) : std::nullopt;
     };

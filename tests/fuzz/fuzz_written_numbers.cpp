@@ -44,10 +44,6 @@ const PhonePlans& Plans() {
     static const std::unique_ptr<PhonePlans> plans = [] {
         auto read = PhonePlans::Read(TALLAMOR_PHONE_PLANS);
         CHECK(read != nullptr);
-        // The programs' own reader takes the same plans, and no module: a
-        // number the plans leave to it is refused as unavailable.
-        UsePhonePlans(TALLAMOR_PHONE_PLANS);
-        UsePhonePlanModule(std::string(TALLAMOR_PHONE_PLANS) + ".no-module");
         return read;
     }();
     return *plans;
@@ -127,7 +123,10 @@ void CheckPlansReading(const PhonePlans& plans, const std::string& written, cons
 }
 
 void CheckCountryNumber(const PhonePlans& plans, std::string_view written, const char* country) {
-    const auto read = ReadCountryNumber(written, country);
+    // The programs' own reader takes the same plans, and no module: a number
+    // the plans leave to it is refused as unavailable.
+    static const NumberingPlans plansAlone(TALLAMOR_PHONE_PLANS, {});
+    const auto read = ReadCountryNumber(written, country, plansAlone);
     if (const auto* error = std::get_if<CountryNumberError>(&read)) {
         CHECK(!error->message.empty());
         return;
