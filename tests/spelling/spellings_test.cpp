@@ -422,6 +422,22 @@ TEST(Spellings, RefuseTextThatIsNoNumberAndTooMuchWork) {
     EXPECT_EQ(FindSpellings(dictionary, longest, Limit(3)).size(), 3u);
 }
 
+// The value of a spelling's parts as spelling_value.h states them, in
+// millionths, written out here apart from the code under test: a word is
+// q * d^2 - P - e for its weight q, the digits d it covers and its letters e
+// past the end, and a counted word worth less than half a unit is none.
+namespace slow_value {
+constexpr std::int64_t kUnit = 1'000'000;
+constexpr std::int64_t kPiece = 3 * kUnit;           // a run after a word, and every word
+constexpr std::int64_t kKeptBeforeWord = 5 * kUnit;  // 555-COOL: three digits or more, one word
+constexpr std::int64_t kEasyGroup = 3 * kUnit;       // a written group such as 7777 or 1234
+constexpr std::int64_t kLeastWord = kUnit / 2;
+std::int64_t Word(std::int64_t weight, std::size_t digits, std::size_t extra) {
+    const auto d = static_cast<std::int64_t>(digits);
+    return weight * d * d - kPiece - kUnit * static_cast<std::int64_t>(extra);
+}
+}  // namespace slow_value
+
 // Every spelling, listed the slow way: each letter digit stays a digit or
 // starts a word (that may run past the end, and is worth its place), then the
 // rules applied to the whole list.
@@ -482,7 +498,8 @@ class SlowSpellings {
             // A counted word too rare for its length is no word here.
             const Piece& placed = pieces.back();
             if (word.size() >= 2 && dictionary_.Count(id) > 0 &&
-                WordValue(dictionary_.Weight(id), placed.length, placed.extra) < kMinWordValue) {
+                slow_value::Word(dictionary_.Weight(id), placed.length, placed.extra) <
+                    slow_value::kLeastWord) {
                 pieces.pop_back();
                 continue;
             }
@@ -540,25 +557,25 @@ class SlowSpellings {
         const std::size_t n = pieces.size();
         if (words == 1 && n >= 2 && !pieces[n - 1].word.empty() && pieces[n - 1].length >= 4 &&
             KeptPart(pieces[n - 2]).size() >= 3) {
-            value += kKeptRunValue;
+            value += slow_value::kKeptBeforeWord;
         }
         for (std::size_t p = 0; p < pieces.size(); ++p) {
             const Piece& piece = pieces[p];
             const std::size_t from = cells_[piece.first];
             const std::size_t to = cells_[piece.first + piece.length - 1] + 1;
             if (p > 0) text += '-';
-            if (piece.word.empty()) value += EasyGroups(piece) * kMemorableDigitsValue;
+            if (piece.word.empty()) value += EasyGroups(piece) * slow_value::kEasyGroup;
             if (piece.word.empty()) {
                 // A run keeps its text, and the dashes before the first cell
                 // or after the last when it stands at that end.
                 const std::size_t start = p == 0 ? 0 : from;
                 const std::size_t end = p + 1 == pieces.size() ? number_.size() : to;
                 text += number_.substr(start, end - start);
-                if (p > 0) value -= kPiecePenalty;
+                if (p > 0) value -= slow_value::kPiece;
             } else {
                 for (char c : piece.word) text += static_cast<char>(c - 'a' + 'A');
-                value += WordValue(dictionary_.Weight(*dictionary_.Find(piece.word)), piece.length,
-                                   piece.extra);
+                value += slow_value::Word(dictionary_.Weight(*dictionary_.Find(piece.word)),
+                                          piece.length, piece.extra);
             }
         }
         ranked_.emplace_back(-value, text);
