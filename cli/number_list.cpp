@@ -100,15 +100,6 @@ void DigitsInto(std::string_view numberText, std::string& digits) {
     }
 }
 
-// The first clause of a message: "Not a telephone number".
-std::string_view Why(std::string_view message) {
-    return message.substr(0, message.find(": "));
-}
-
-bool Blank(std::string_view text) {
-    return text.find_first_not_of(" \t\r") == std::string_view::npos;
-}
-
 class ListRun {
   public:
     ListRun(const ListOptions& options, const Dictionary& dictionary, LetterForm form,
@@ -240,16 +231,16 @@ Outcome ListRun::Spell(NumberSpeller& speller, std::size_t line, std::string_vie
         return outcome;
     };
     if (tooLong) return reject("Too long for a number");
-    if (Blank(text)) {
-        outcome.kind = Outcome::Blank;
-        return outcome;
+    const NumberOnLine read = ReadNumberOnLine(text, options_.column, options_.country);
+    if (!read.number) {
+        if (read.why.empty()) {
+            outcome.kind = Outcome::Blank;
+            return outcome;
+        }
+        return reject(read.why);
     }
-    const std::string field = NumberField(text, options_.column);
-    if (Blank(field)) return reject("No number in column " + std::to_string(options_.column));
-    const auto read = ReadCountryNumber(field, options_.country);
-    if (const auto* error = std::get_if<CountryNumberError>(&read))
-        return reject(Why(error->message));
-    const CountryNumber& country = std::get<CountryNumber>(read);
+    const std::string& field = read.field;
+    const CountryNumber& country = *read.number;
     outcome.invalid = !country.valid;
 
     const int wanted = threshold_.load();
@@ -438,12 +429,10 @@ void ListRun::Run(int fd, const std::string& name) {
         std::string_view line = reader.line();
         if (reader.number() == 1 && line.starts_with("\xEF\xBB\xBF"))
             line.remove_prefix(3);  // a UTF-8 mark
-        if (beforeFirstText && (reader.tooLong() || !Blank(line))) {
+        if (beforeFirstText && (reader.tooLong() || !IsBlankLine(line))) {
             beforeFirstText = false;
             // A header names the columns: it holds no digit where the number goes.
-            const bool header =
-                options_.column > 0 && !reader.tooLong() &&
-                NumberField(line, options_.column).find_first_of("0123456789") == std::string::npos;
+            const bool header = !reader.tooLong() && IsHeaderLine(line, options_.column);
             if (header) {
                 ++linesRead_;
                 ++headers_;

@@ -63,4 +63,31 @@ std::string NumberField(std::string_view line, std::size_t column) {
     return field == column ? value : std::string();
 }
 
+bool IsBlankLine(std::string_view line) {
+    return line.find_first_not_of(" \t\r") == std::string_view::npos;
+}
+
+bool IsHeaderLine(std::string_view line, std::size_t column) {
+    return column > 0 && NumberField(line, column).find_first_of("0123456789") == std::string::npos;
+}
+
+NumberOnLine ReadNumberOnLine(std::string_view line, std::size_t column, std::string_view country,
+                              const NumberingPlans& plans) {
+    NumberOnLine read;
+    if (IsBlankLine(line)) return read;
+    read.field = NumberField(line, column);
+    if (IsBlankLine(read.field)) {
+        read.why = "No number in column " + std::to_string(column);
+        return read;
+    }
+    auto number = ReadCountryNumber(read.field, country, plans);
+    if (auto* error = std::get_if<CountryNumberError>(&number)) {
+        // The reason alone: the line itself is shown beside it.
+        read.why = error->message.substr(0, error->message.find(": "));
+        return read;
+    }
+    read.number = std::move(std::get<CountryNumber>(number));
+    return read;
+}
+
 }  // namespace tallamor
