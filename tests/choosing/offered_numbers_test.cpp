@@ -105,7 +105,8 @@ TEST(OfferedNumbers, RankAsTheCommandLineRanksTheSameFile) {
         const OfferedNumbers list = OfferedNumbers::Rank(c.text, Words(), choices, {}, Plans());
         EXPECT_EQ(RankLines(list), ranked.out);
         EXPECT_EQ(BadLineNumbers(list), ReportedLines(ranked.err));
-        EXPECT_EQ(list.badLines().size(), 2u);  // hello, and the number in letters
+        // hello, the number in letters, and in the CSV file the blank line's empty field
+        EXPECT_EQ(list.badLines().size(), c.column > 0 ? 3u : 2u);
         EXPECT_EQ(list.lines(), c.column > 0 ? 13u : 12u);
         for (const BadLine& bad : list.badLines()) EXPECT_FALSE(bad.why.empty());
     }
