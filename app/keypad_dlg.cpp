@@ -12,7 +12,7 @@ namespace {
 using Entry = MessageMapEntry<CKeypadDlg>;
 using D = CKeypadDlg;
 
-constexpr std::array<Entry, 25> kMessageMap = {{
+constexpr std::array<Entry, 26> kMessageMap = {{
     {WM_PAINT, 0, 0, &D::OnPaint},
     {WM_QUERYDRAGICON, 0, 0, nullptr, &D::OnQueryDragIcon},
     {WM_COMMAND, BN_CLICKED, IDC_EXIT, &D::OnExit},
@@ -38,6 +38,7 @@ constexpr std::array<Entry, 25> kMessageMap = {{
     {WM_COMMAND, 0, ID_EDIT_FIND_NEXT, &D::OnNextWord},
     {WM_COMMAND, 0, ID_EDIT_FIND_PREVIOUS, &D::OnPreviousWord},
     {WM_COMMAND, 0, ID_VIEW_SPELLINGS, &D::OnSpellings},
+    {WM_COMMAND, 0, ID_VIEW_CHOOSE, &D::OnChoose},
 }};
 
 }  // namespace
@@ -72,6 +73,7 @@ BOOL CKeypadDlg::OnInitDialog() {
         [this](std::string_view entry) { return m_listWords.Marks(entry); });
     AddFindCommands("&Next word", "&Previous word");
     AddCommand(ID_VIEW_SPELLINGS, "&Best spellings...", "Ctrl+B");
+    AddCommand(ID_VIEW_CHOOSE, "&Choose a number...", "Ctrl+O");
     return TRUE;  // the focus goes to the first tab stop: the entry field
 }
 

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "afx.h"
+#include "choose_window.h"
 #include "list_words.h"
 #include "spellings_window.h"
 
@@ -51,6 +52,7 @@ class CKeypadDlg : public CDialog {
     void OnNextWord();
     void OnPreviousWord();
     void OnSpellings() { m_spellings.Open(); }
+    void OnChoose() { m_choose.OpenFromFile(); }
 
     // Appends key to the entry field, then checks for a tone.
     void AppendKey(std::string_view key);
@@ -67,6 +69,8 @@ class CKeypadDlg : public CDialog {
     ListWords m_listWords;
     // The ranked spellings of the entry field's number, in a window of their own.
     SpellingsWindow m_spellings{*this, m_edtNumber, m_lstResults};
+    // A list of offered numbers ranked, in a window of its own.
+    ChooseWindow m_choose{*this};
 
   private:
     void LoadOptions();

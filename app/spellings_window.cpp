@@ -8,6 +8,7 @@
 #include "modal_ui.h"
 #include "offered_countries.h"
 #include "vanity.h"
+#include "window_words.h"
 
 using namespace tallamor;
 
@@ -17,8 +18,7 @@ enum Action { kCopy, kSelectInList };
 enum Choice { kKeypad, kLanguage, kCountry };
 
 RowsWindowText WindowText() {
-    std::vector<std::string> languages = {"English"};
-    for (const Language* language : OtherLanguages()) languages.emplace_back(language->name);
+    std::vector<std::string> languages = WindowLanguageNames();
     std::vector<std::string> countries;
     for (const OfferedCountry& country : kOfferedCountries) countries.emplace_back(country.name);
     return {"Spellings",
@@ -29,17 +29,6 @@ RowsWindowText WindowText() {
             {"Spelling", "Words", "Dial"},
             {"&Copy", "&Select in list"},
             "Close"};
-}
-
-// The words of a language, or why there are none.
-DictionaryLoad LoadWords(const std::filesystem::path& file, int language, Keypad keypad) {
-    if (language == 0) {
-        return LoadCompiledDictionary(file, CompiledChoice{kDefaultLevel, WordKinds::All(), false},
-                                      keypad);
-    }
-    const auto others = OtherLanguages();
-    return LoadLanguageWords(*others.at(static_cast<std::size_t>(language - 1)), keypad, {}, {},
-                             false);
 }
 
 }  // namespace
@@ -90,7 +79,7 @@ void SpellingsWindow::Search() {
         loaded.Forget(file ? *file : FindDataFile(kCompiledWordsFile));
         auto& dictionary = loaded.dictionaries[{language, keypad}];
         if (!dictionary) {
-            DictionaryLoad load = LoadWords(loaded.file, language, keypad);
+            DictionaryLoad load = LoadWindowWords(loaded.file, language, keypad);
             if (!load.dictionary) {
                 return [this, answer = NoWords(load.error)]() mutable { Show(std::move(answer)); };
             }

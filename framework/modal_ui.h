@@ -23,6 +23,11 @@ struct SaveFileRequest {
     bool overwritePrompt = true;
 };
 
+struct OpenFileRequest {
+    std::string title;
+    std::string filter;  // Qt's form: "Lists of numbers (*.txt *.csv *.tsv);;All files (*)"
+};
+
 class ModalUi {
   public:
     virtual ~ModalUi() = default;
@@ -30,6 +35,10 @@ class ModalUi {
     virtual int ShowMessageBox(const MessageBoxRequest& request) = 0;
     // The full path the user chose, or nothing when cancelled.
     virtual std::optional<std::string> AskSaveFileName(const SaveFileRequest& request) = 0;
+    // The file the user chose to open, or nothing when cancelled.
+    virtual std::optional<std::string> AskOpenFileName(const OpenFileRequest& /*request*/) {
+        return std::nullopt;
+    }
     // Opens a local file in the desktop's viewer; false when that failed.
     virtual bool OpenDocument(const std::string& path) = 0;
     // The desktop's warning sound: nothing to find, nothing to do.

@@ -58,6 +58,13 @@ class QtModalUi : public ModalUi {
         return FromQString(dialog.selectedFiles().front());
     }
 
+    std::optional<std::string> AskOpenFileName(const OpenFileRequest& request) override {
+        const QString path = QFileDialog::getOpenFileName(
+            QApplication::activeWindow(), ToQString(request.title), {}, ToQString(request.filter));
+        if (path.isEmpty()) return std::nullopt;
+        return FromQString(path);
+    }
+
     bool OpenDocument(const std::string& path) override {
         return QDesktopServices::openUrl(QUrl::fromLocalFile(ToQString(path)));
     }

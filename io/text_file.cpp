@@ -105,21 +105,22 @@ TextFile ReadTextFile(const std::filesystem::path& path, std::size_t maxBytes) {
     return ReadAll(fd.get(), sizeHint, maxBytes);
 }
 
-std::string WordListReadMessage(const std::filesystem::path& path, const TextFile& file) {
-    const std::string name = path.string();
+std::string WordListReadMessage(const std::filesystem::path& path, const TextFile& file,
+                                std::string_view what) {
+    const std::string the = "the " + std::string(what) + " " + path.string();
+    const std::string The = "The " + std::string(what) + " " + path.string();
     switch (file.status) {
         case ReadStatus::Ok:
             break;
         case ReadStatus::CannotOpen:
         case ReadStatus::CannotRead:
-            return "Cannot read the word list " + name + ": " + std::strerror(file.error);
+            return "Cannot read " + the + ": " + std::strerror(file.error);
         case ReadStatus::NotText:
-            return "The word list " + name + " is not a text file";
+            return The + " is not a text file";
         case ReadStatus::TooLarge:
-            return "The word list " + name + " is larger than " +
-                   std::to_string(kMaxWordFileBytes >> 20) + " MB";
+            return The + " is larger than " + std::to_string(kMaxWordFileBytes >> 20) + " MB";
         case ReadStatus::NoData:
-            return "The word list " + name + " is a pipe that sent nothing within " +
+            return The + " is a pipe that sent nothing within " +
                    std::to_string(kPipeWaitMilliseconds / 1000) + " s";
     }
     return {};

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace tallamor {
 
@@ -27,7 +28,9 @@ inline constexpr int kPipeWaitMilliseconds = 1000;
 // Memory stays within a small multiple of maxBytes, whatever the input.
 TextFile ReadTextFile(const std::filesystem::path& path, std::size_t maxBytes = kMaxWordFileBytes);
 
-// What the user is told when a word list could not be used, naming the file.
-std::string WordListReadMessage(const std::filesystem::path& path, const TextFile& file);
+// What the user is told when a word list (or what else `what` names: a list
+// of numbers) could not be used, naming the file.
+std::string WordListReadMessage(const std::filesystem::path& path, const TextFile& file,
+                                std::string_view what = "word list");
 
 }  // namespace tallamor

@@ -33,3 +33,4 @@ inline constexpr int IDC_ABOUT = 1025;
 
 // Commands of the dialog's menus and keys beyond its controls.
 inline constexpr int ID_VIEW_SPELLINGS = 32771;  // the Spellings window
+inline constexpr int ID_VIEW_CHOOSE = 32772;     // the Choose window

@@ -23,6 +23,13 @@ class RecordingUi : public ModalUi {
         saveAnswers.pop_front();
         return answer;
     }
+    std::optional<std::string> AskOpenFileName(const OpenFileRequest& request) override {
+        openRequests.push_back(request);
+        if (openAnswers.empty()) return std::nullopt;
+        auto answer = openAnswers.front();
+        openAnswers.pop_front();
+        return answer;
+    }
     bool OpenDocument(const std::string& path) override {
         opened.push_back(path);
         return openSucceeds;
@@ -32,6 +39,8 @@ class RecordingUi : public ModalUi {
     std::vector<MessageBoxRequest> boxes;
     std::vector<SaveFileRequest> saveRequests;
     std::deque<std::optional<std::string>> saveAnswers;  // nullopt: the user cancels
+    std::vector<OpenFileRequest> openRequests;
+    std::deque<std::optional<std::string>> openAnswers;  // likewise
     std::vector<std::string> opened;
     bool openSucceeds = true;
     int beeps = 0;
