@@ -73,7 +73,7 @@ BOOL CKeypadDlg::OnInitDialog() {
         [this](std::string_view entry) { return m_listWords.Marks(entry); });
     AddFindCommands("&Next word", "&Previous word");
     AddCommand(ID_VIEW_SPELLINGS, "&Best spellings...", "Ctrl+B");
-    AddCommand(ID_VIEW_CHOOSE, "&Choose a number...", "Ctrl+O");
+    AddCommand(ID_VIEW_CHOOSE, "C&hoose a number...", "Ctrl+O");
     return TRUE;  // the focus goes to the first tab stop: the entry field
 }
 

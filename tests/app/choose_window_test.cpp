@@ -125,7 +125,7 @@ TEST_F(ChooseTest, OpensFromTheMenusAndACancelledChooserOpensNothing) {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_NE(menu, nullptr);
         for (QAction* action : menu->actions()) {
-            if (action->text() == "&Choose a number...") {
+            if (action->text() == "C&hoose a number...") {
                 EXPECT_EQ(action->shortcut(), QKeySequence("Ctrl+O"));
                 menu->setActiveAction(action);
                 QTest::keyClick(menu, Qt::Key_Return);
