@@ -48,7 +48,7 @@ bool RanksBefore(const OfferedNumbers::Row& a, const OfferedNumbers::Row& b) {
 
 }  // namespace
 
-OfferedNumbers OfferedNumbers::Build(const std::vector<ListLine>& lines, const Dictionary& dictionary,
+OfferedNumbers OfferedNumbers::Build(std::vector<ListLine> lines, const Dictionary& dictionary,
                                      const OfferedChoices& choices, const BuildControl& control,
                                      const NumberingPlans& plans,
                                      const std::function<SpellOne()>& makeSpeller) {
@@ -86,7 +86,8 @@ OfferedNumbers OfferedNumbers::Build(const std::vector<ListLine>& lines, const D
                                 ShownNumberText(number, ShownSpelling(dictionary, number.text,
                                                                       *spelling, choices.form)));
                     AppendField(chunk.texts, DialDigits(number));
-                    chunk.rows.push_back({line.number, spelling->score, spelling->value, at});
+                    chunk.rows.push_back({line.number, spelling->score, spelling->value,
+                                          static_cast<std::uint32_t>(c), at});
                 }
                 const std::size_t sum = linesDone += end - c * kChunkLines;
                 if (control.progress) control.progress(sum, lines.size());
@@ -106,26 +107,19 @@ OfferedNumbers OfferedNumbers::Build(const std::vector<ListLine>& lines, const D
     for (std::thread& worker : workers) worker.join();
     if (failure) std::rethrow_exception(failure);
 
+    std::vector<ListLine>().swap(lines);  // the list's text stays; its index goes
     OfferedNumbers list;
     if (control.cancel != nullptr && control.cancel->load()) {
         list.cancelled_ = true;
         return list;
     }
     std::size_t rows = 0;
-    std::size_t bytes = 0;
-    for (const Chunk& chunk : done) {
-        rows += chunk.rows.size();
-        bytes += chunk.texts.size();
-    }
+    for (const Chunk& chunk : done) rows += chunk.rows.size();
     list.rows_.reserve(rows);
-    list.texts_.reserve(bytes);
+    list.texts_.reserve(done.size());
     for (Chunk& chunk : done) {
-        const auto base = static_cast<std::uint32_t>(list.texts_.size());
-        for (Row row : chunk.rows) {
-            row.at += base;
-            list.rows_.push_back(row);
-        }
-        list.texts_ += chunk.texts;
+        list.rows_.insert(list.rows_.end(), chunk.rows.begin(), chunk.rows.end());
+        list.texts_.push_back(std::move(chunk.texts));
         std::move(chunk.bad.begin(), chunk.bad.end(), std::back_inserter(list.badLines_));
         chunk = {};
     }
@@ -153,7 +147,7 @@ OfferedNumbers OfferedNumbers::Rank(std::string_view text, const Dictionary& dic
         }
         lines.push_back({number, line});
     }
-    OfferedNumbers list = Build(lines, dictionary, choices, control, plans, [&] {
+    OfferedNumbers list = Build(std::move(lines), dictionary, choices, control, plans, [&] {
         return [best = std::make_shared<BestSpellings>(dictionary, choices.search)](
                    NumberToSpell toSpell) { return best->Best(toSpell); };
     });
@@ -169,12 +163,12 @@ OfferedNumbers OfferedNumbers::Find(const OfferedNumbers& ranked, const NumberPa
     std::vector<ListLine> lines;
     lines.reserve(ranked.rows_.size());
     for (const Row& row : ranked.rows_)
-        lines.push_back({row.line, std::string_view(ranked.texts_.data() + row.at)});
+        lines.push_back({row.line, std::string_view(ranked.texts_[row.texts].data() + row.at)});
     std::sort(lines.begin(), lines.end(),
               [](const ListLine& a, const ListLine& b) { return a.number < b.number; });
     OfferedChoices asWritten = choices;
     asWritten.column = 0;
-    OfferedNumbers list = Build(lines, dictionary, asWritten, control, plans, [&] {
+    OfferedNumbers list = Build(std::move(lines), dictionary, asWritten, control, plans, [&] {
         return [speller = std::make_shared<PatternSpeller>(dictionary, choices.search), &pattern](
                    NumberToSpell toSpell) { return speller->Spell(toSpell, pattern, false); };
     });
@@ -183,7 +177,7 @@ OfferedNumbers OfferedNumbers::Find(const OfferedNumbers& ranked, const NumberPa
 }
 
 std::string_view OfferedNumbers::Field(std::uint32_t row, int field) const {
-    const char* at = texts_.data() + rows_[row].at;
+    const char* at = texts_[rows_[row].texts].data() + rows_[row].at;
     for (; field > 0; --field) at += std::char_traits<char>::length(at) + 1;
     return at;
 }

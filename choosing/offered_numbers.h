@@ -5,9 +5,9 @@
 // spelling's value, then in the list's order. The lines that hold no number
 // are kept with the reason, never dropped.
 //
-// Rows are held compactly (a million take about 60 MB): the texts of a row
-// lie together in one buffer. Built on worker threads; once built it is
-// read-only but for its order (SortBy), and is read from one thread.
+// Rows are held compactly (a million take about 70 MB): the texts of a row
+// lie together, in the buffer the worker that ranked it wrote. Built on worker threads; once built
+// it is read-only but for its order (SortBy), and is read from one thread.
 
 #include <atomic>
 #include <cstddef>
@@ -95,7 +95,8 @@ class OfferedNumbers {
         std::uint32_t line;
         std::int32_t score;
         std::int64_t value;
-        std::uint32_t at;  // in texts_: number, spelling and dial, each ended by '\0'
+        std::uint32_t texts;  // which of texts_ holds its number, spelling and dial,
+        std::uint32_t at;     // from where, each ended by '\0'
     };
 
   private:
@@ -104,7 +105,7 @@ class OfferedNumbers {
         std::string_view text;
     };
     using SpellOne = std::function<std::optional<tallamor::Spelling>(NumberToSpell)>;
-    static OfferedNumbers Build(const std::vector<ListLine>& lines, const Dictionary& dictionary,
+    static OfferedNumbers Build(std::vector<ListLine> lines, const Dictionary& dictionary,
                                 const OfferedChoices& choices, const BuildControl& control,
                                 const NumberingPlans& plans,
                                 const std::function<SpellOne()>& makeSpeller);
@@ -113,7 +114,7 @@ class OfferedNumbers {
 
     std::vector<Row> rows_;             // in rank's order
     std::vector<std::uint32_t> order_;  // rows shown, as sorted
-    std::string texts_;
+    std::vector<std::string> texts_;    // as the workers wrote them: never copied
     std::vector<BadLine> badLines_;
     std::size_t lines_ = 0;
     bool cancelled_ = false;
