@@ -1,6 +1,7 @@
 #include "choose_window.h"
 
 #include <algorithm>
+#include <ostream>
 #include <variant>
 
 #include "atomic_file.h"
@@ -258,10 +259,9 @@ void ChooseWindow::Export() {
     AtomicFile file(*path);
     bool saved = file.Open();
     if (saved) {
-        const std::string csv = OfferedNumbersCsv(*shown_);
-        saved = file.Buffer().sputn(csv.data(), static_cast<std::streamsize>(csv.size())) ==
-                    static_cast<std::streamsize>(csv.size()) &&
-                file.Commit();
+        std::ostream out(&file.Buffer());
+        WriteOfferedNumbersCsv(*shown_, out);
+        saved = out.good() && file.Commit();
     }
     if (!saved) {
         GetModalUi().ShowMessageBox({"Failed to export to " + *path, kTitle, MB_OK});

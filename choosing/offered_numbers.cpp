@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <numeric>
+#include <ostream>
 #include <thread>
 
 #include "best_spelling.h"
@@ -196,9 +197,16 @@ void OfferedNumbers::SortBy(OfferedColumn column, bool descending) {
     const int field = column == OfferedColumn::Number     ? 0
                       : column == OfferedColumn::Spelling ? 1
                                                           : 2;
-    std::stable_sort(order_.begin(), order_.end(), [&](std::uint32_t a, std::uint32_t b) {
-        return descending ? Field(b, field) < Field(a, field) : Field(a, field) < Field(b, field);
+    // Each row's text found once, and sorted beside its row: no comparison
+    // looks elsewhere for it.
+    std::vector<std::pair<std::string_view, std::uint32_t>> keyed(rows_.size());
+    for (std::uint32_t row = 0; row < keyed.size(); ++row) keyed[row] = {Field(row, field), row};
+    std::sort(keyed.begin(), keyed.end(), [descending](const auto& a, const auto& b) {
+        const int order = a.first.compare(b.first);
+        if (order != 0) return descending ? order > 0 : order < 0;
+        return a.second < b.second;  // equals in rank's order
     });
+    for (std::size_t i = 0; i < keyed.size(); ++i) order_[i] = keyed[i].second;
 }
 
 namespace {
@@ -219,19 +227,21 @@ void AppendCsvField(std::string& out, std::string_view field) {
 
 }  // namespace
 
-std::string OfferedNumbersCsv(const OfferedNumbers& list) {
-    std::string out = "number,spelling,score,digits\r\n";
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        AppendCsvField(out, list.Number(i));
-        out += ',';
-        AppendCsvField(out, list.Spelling(i));
-        out += ',';
-        out += std::to_string(list.Score(i));
-        out += ',';
-        AppendCsvField(out, list.Dial(i));
-        out += "\r\n";
+void WriteOfferedNumbersCsv(const OfferedNumbers& list, std::ostream& out) {
+    std::string line = "number,spelling,score,digits\r\n";
+    for (std::size_t i = 0; i <= list.size(); line.clear(), ++i) {
+        if (i > 0) {
+            AppendCsvField(line, list.Number(i - 1));
+            line += ',';
+            AppendCsvField(line, list.Spelling(i - 1));
+            line += ',';
+            line += std::to_string(list.Score(i - 1));
+            line += ',';
+            AppendCsvField(line, list.Dial(i - 1));
+            line += "\r\n";
+        }
+        out.write(line.data(), static_cast<std::streamsize>(line.size()));
     }
-    return out;
 }
 
 std::string OfferedRowsText(const OfferedNumbers& list, const std::vector<std::size_t>& rows) {

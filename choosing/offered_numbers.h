@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -121,8 +122,8 @@ class OfferedNumbers {
 };
 
 // The rows of list as CSV (RFC 4180): a header, then number, spelling, score
-// and digits to dial, each row ended by CR LF.
-std::string OfferedNumbersCsv(const OfferedNumbers& list);
+// and digits to dial, each row ended by CR LF; written row by row.
+void WriteOfferedNumbersCsv(const OfferedNumbers& list, std::ostream& out);
 
 // The rows given (indexes in the present order) as tab-separated lines, as
 // Copy puts them on the clipboard: number, spelling, score, digits to dial.

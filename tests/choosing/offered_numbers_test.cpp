@@ -150,7 +150,9 @@ TEST(OfferedNumbers, SortsByEachColumnAndWritesWhatIsShown) {
     list.SortBy(OfferedColumn::Score, true);
     EXPECT_EQ(numbers(), ranked) << "rank's own order";
 
-    const std::string csv = OfferedNumbersCsv(list);
+    std::ostringstream written;
+    WriteOfferedNumbersCsv(list, written);
+    const std::string csv = written.str();
     EXPECT_TRUE(csv.starts_with("number,spelling,score,digits\r\n1-800-356-9377,1-800-FLOWERS,"));
     EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 4);
     EXPECT_EQ(OfferedRowsText(list, {0}), "1-800-356-9377\t1-800-FLOWERS\t" +
