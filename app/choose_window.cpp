@@ -50,25 +50,37 @@ std::string Count(std::size_t n, const char* one, const char* many) {
 
 ChooseWindow::ChooseWindow(CWnd& owner)
     : owner_(owner),
-      window_(WindowText(),
-              {[this](int, int) { Rank(); },
-               [this](const std::string& text) {
-                   pattern_ = text;
-                   Find();
-               },
-               [this](int action) { Act(action); },
-               [this](int column, bool descending) {
-                   if (!shown_) return;
-                   shown_->SortBy(static_cast<OfferedColumn>(column), descending);
-                   Show();
-               },
-               [this](const std::string& path) { OpenList(path); },
-               [this](const std::string& text) { UseText(text, "the pasted numbers"); },
-               [this] { Cancel(); },
-               [this] {
-                   const std::size_t lines = progress_->lines.load();
-                   return lines == 0 ? 0 : static_cast<int>(progress_->done.load() * 100 / lines);
-               }}) {}
+      window_(WindowText(), {[this](int, int) {
+                                 // The list being ranked, else the one shown, with the new choice.
+                                 if (busy_) {
+                                     Rank(rankingText_, rankingName_);
+                                 } else if (text_) {
+                                     Rank(text_, name_);
+                                 }
+                             },
+                             [this](const std::string& text) {
+                                 pattern_ = text;
+                                 Find();
+                             },
+                             [this](int action) { Act(action); },
+                             [this](int column, bool descending) {
+                                 sortColumn_ = column;
+                                 sortDescending_ = descending;
+                                 if (!shown_) return;
+                                 Sorted();
+                                 Show();
+                             },
+                             [this](const std::string& path) { OpenList(path); },
+                             [this](const std::string& text) {
+                                 Rank(std::make_shared<const std::string>(text),
+                                      "the pasted numbers");
+                             },
+                             [this] { Cancel(); },
+                             [this] {
+                                 const std::size_t lines = progress_->lines.load();
+                                 const std::size_t done = std::min(progress_->done.load(), lines);
+                                 return lines == 0 ? 0 : static_cast<int>(done * 100 / lines);
+                             }}) {}
 
 ChooseWindow::~ChooseWindow() {
     if (cancel_) *cancel_ = true;  // the jobs stop before what they use goes
@@ -99,9 +111,7 @@ void ChooseWindow::OpenList(const std::filesystem::path& file) {
 }
 
 void ChooseWindow::UseText(std::string text, std::string name) {
-    text_ = std::make_shared<const std::string>(std::move(text));
-    name_ = std::move(name);
-    Rank();
+    Rank(std::make_shared<const std::string>(std::move(text)), std::move(name));
 }
 
 OfferedChoices ChooseWindow::Choices() const {
@@ -111,82 +121,108 @@ OfferedChoices ChooseWindow::Choices() const {
     return choices;
 }
 
-void ChooseWindow::Rank() {
-    if (!text_) return;
-    if (cancel_) *cancel_ = true;  // a ranking still running is of other choices
+Keypad ChooseWindow::ChosenKeypad() const {
+    return window_.Choice(kKeypad) == 0 ? Keypad::Classic : Keypad::Modern;
+}
+
+void ChooseWindow::Rank(std::shared_ptr<const std::string> text, std::string name) {
+    if (!text) return;
+    // A ranking still running, and the searches of the list shown, are of
+    // other choices or another list.
+    *cancel_ = true;
     cancel_ = std::make_shared<std::atomic<bool>>(false);
-    progress_->done = 0;
-    progress_->lines = 0;
+    progress_ = std::make_shared<Progress>();
+    rankingText_ = text;
+    rankingName_ = std::move(name);
     busy_ = true;
     window_.SetBusy(true);
-    window_.SetStatus("Ranking the numbers of " + name_ + "...");
-    const Keypad keypad = window_.Choice(kKeypad) == 0 ? Keypad::Classic : Keypad::Modern;
+    window_.SetStatus("Ranking the numbers of " + rankingName_ + "...");
+    const Keypad keypad = ChosenKeypad();
     const std::filesystem::path file = wordFile_ ? *wordFile_ : FindDataFile(kCompiledWordsFile);
-    rankJob_.Request([this, text = text_, choices = Choices(), keypad, file,
+    rankJob_.Request([this, text, name = rankingName_, choices = Choices(), keypad, file,
                       language = window_.Choice(kLanguage), plans = plans_, cancel = cancel_,
                       progress = progress_, loaded = loaded_]() -> LatestJob::Then {
-        if (loaded->file != file) {
-            loaded->file = file;
-            loaded->dictionaries.clear();
-        }
-        auto& dictionary = loaded->dictionaries[{language, keypad}];
-        if (!dictionary) {
-            DictionaryLoad load = LoadWindowWords(file, language, keypad);
-            if (!load.dictionary) {
-                return [this, error = load.error] {
-                    busy_ = false;
-                    window_.SetBusy(false);
-                    window_.SetStatus(error);
-                };
-            }
-            dictionary = std::make_shared<const Dictionary>(std::move(*load.dictionary));
-        }
-        BuildControl control{cancel.get(), [progress](std::size_t done, std::size_t lines) {
-                                 progress->lines = lines;
-                                 progress->done = std::max(progress->done.load(), done);
-                             }};
-        auto ranked = std::make_shared<OfferedNumbers>(
-            OfferedNumbers::Rank(*text, *dictionary, choices, control, *plans));
-        return [this, ranked, words = dictionary] {
-            if (ranked->cancelled()) return;  // Cancel has said so
-            busy_ = false;
-            window_.SetBusy(false);
-            all_ = ranked;
-            dictionary_ = words;
-            shown_ = all_;
-            if (pattern_.empty()) {
-                Show();
-            } else {
-                Find();
-            }
+        const auto failed = [this](std::string why) -> LatestJob::Then {
+            return [this, why] {
+                busy_ = false;
+                window_.SetBusy(false);
+                window_.SetStatus(why);
+            };
         };
+        try {
+            if (loaded->file != file) {
+                loaded->file = file;
+                loaded->dictionaries.clear();
+            }
+            auto& dictionary = loaded->dictionaries[{language, keypad}];
+            if (!dictionary) {
+                DictionaryLoad load = LoadWindowWords(file, language, keypad);
+                if (!load.dictionary) return failed(load.error);
+                dictionary = std::make_shared<const Dictionary>(std::move(*load.dictionary));
+            }
+            BuildControl control{cancel.get(), [progress](std::size_t done, std::size_t lines) {
+                                     progress->lines = lines;
+                                     progress->done = std::max(progress->done.load(), done);
+                                 }};
+            auto ranked = std::make_shared<OfferedNumbers>(
+                OfferedNumbers::Rank(*text, *dictionary, choices, control, *plans));
+            return [this, ranked, words = dictionary, text, name, choices, keypad, cancel] {
+                if (*cancel) return;  // Cancel, or a newer ranking, came first
+                busy_ = false;
+                window_.SetBusy(false);
+                text_ = text;
+                name_ = name;
+                all_ = ranked;
+                dictionary_ = words;
+                rankedChoices_ = choices;
+                rankedKeypad_ = keypad;
+                shown_ = all_;
+                foundPattern_.clear();
+                Sorted();
+                Show();
+                Find();
+            };
+        } catch (const std::exception& error) {
+            return failed(std::string("Cannot rank the numbers of ") + name + ": " + error.what());
+        }
     });
 }
 
 void ChooseWindow::Find() {
     if (!all_ || busy_) return;  // narrowed once the list is ranked
     if (pattern_.find_first_not_of(" \t") == std::string::npos) {
+        findJob_.Cancel();
+        if (shown_ == all_) return;
         shown_ = all_;
+        foundPattern_.clear();
+        Sorted();
         Show();
         return;
     }
-    const Keypad keypad = window_.Choice(kKeypad) == 0 ? Keypad::Classic : Keypad::Modern;
-    auto compiled = NumberPattern::Compile(pattern_, keypad);
+    auto compiled = NumberPattern::Compile(pattern_, rankedKeypad_);
     if (auto* error = std::get_if<std::string>(&compiled)) {
+        findJob_.Cancel();
         window_.SetStatus(*error);
         return;
     }
-    findJob_.Request([this, pattern = std::get<NumberPattern>(std::move(compiled)),
+    findJob_.Request([this, pattern = std::get<NumberPattern>(std::move(compiled)), text = pattern_,
                       all = std::shared_ptr<const OfferedNumbers>(all_), words = dictionary_,
-                      choices = Choices(), plans = plans_, cancel = cancel_]() -> LatestJob::Then {
+                      choices = rankedChoices_, plans = plans_,
+                      cancel = cancel_]() -> LatestJob::Then {
         auto found = std::make_shared<OfferedNumbers>(
             OfferedNumbers::Find(*all, pattern, *words, choices, {cancel.get(), {}}, *plans));
-        return [this, found, all] {
-            if (found->cancelled() || all != all_) return;  // of a list no longer shown
+        return [this, found, all, text, cancel] {
+            if (*cancel || all != all_) return;  // of a list no longer shown
             shown_ = found;
+            foundPattern_ = text;
+            Sorted();
             Show();
         };
     });
+}
+
+void ChooseWindow::Sorted() {
+    if (sortColumn_ >= 0) shown_->SortBy(static_cast<OfferedColumn>(sortColumn_), sortDescending_);
 }
 
 void ChooseWindow::Show() {
@@ -204,18 +240,22 @@ void ChooseWindow::Show() {
                 return std::string(list->Dial(row));
         }
     });
+    if (!busy_) window_.SetStatus(StatusText());  // else it says what is being ranked
+}
+
+std::string ChooseWindow::StatusText() const {
     std::string status;
     if (shown_ == all_) {
         status = Count(all_->size(), "number", "numbers") + " of " + name_ + ", best first.";
     } else {
         status = Count(shown_->size(), "number", "numbers") + " of " +
-                 std::to_string(all_->size()) + " hold " + pattern_ + ", best spelled first.";
+                 std::to_string(all_->size()) + " hold " + foundPattern_ + ", best spelled first.";
     }
     if (!all_->badLines().empty()) {
         status += " " + Count(all_->badLines().size(), "line is", "lines are") +
                   " no number (Bad lines...).";
     }
-    window_.SetStatus(status);
+    return status;
 }
 
 void ChooseWindow::Act(int action) {
@@ -244,7 +284,7 @@ void ChooseWindow::Act(int action) {
 }
 
 void ChooseWindow::Export() {
-    if (!shown_ || busy_) {
+    if (!shown_) {
         MessageBeep(MB_OK);
         return;
     }
@@ -284,8 +324,11 @@ void ChooseWindow::ShowBadLines() {
 
 void ChooseWindow::Cancel() {
     if (!busy_) return;
-    if (cancel_) *cancel_ = true;
+    *cancel_ = true;
+    cancel_ = std::make_shared<std::atomic<bool>>(false);  // for the searches to come
     busy_ = false;
     window_.SetBusy(false);
-    window_.SetStatus("Ranking cancelled. " + std::string(kHowToOpen));
+    // The list shown before stays.
+    window_.SetStatus(all_ ? "Ranking cancelled. " + StatusText()
+                           : "Ranking cancelled. " + std::string(kHowToOpen));
 }

@@ -67,9 +67,13 @@ class ChooseWindow {
     };
 
     tallamor::OfferedChoices Choices() const;
-    void Rank();
+    tallamor::Keypad ChosenKeypad() const;
+    // Ranks text (called name) with the choices shown; it is shown when ranked.
+    void Rank(std::shared_ptr<const std::string> text, std::string name);
     void Find();
+    void Sorted();  // the rows shown, in the order last asked for
     void Show();
+    std::string StatusText() const;
     void Act(int action);
     void Export();
     void ShowBadLines();
@@ -80,13 +84,24 @@ class ChooseWindow {
     std::optional<std::filesystem::path> wordFile_;
     const tallamor::NumberingPlans* plans_ = &tallamor::NumberingPlans::Installed();
 
-    std::shared_ptr<const std::string> text_;  // the list, as read
-    std::string name_;                         // its file's name, or what it came from
-    std::string pattern_;                      // the find field's text
-    std::shared_ptr<const tallamor::Dictionary> dictionary_;  // the list's ranking's
-    std::shared_ptr<tallamor::OfferedNumbers> all_;           // ranked
-    std::shared_ptr<tallamor::OfferedNumbers> shown_;         // all_'s rows, or those found
-    std::shared_ptr<std::atomic<bool>> cancel_;
+    // The list shown, as read, and where it came from.
+    std::shared_ptr<const std::string> text_;
+    std::string name_;
+    // The list being ranked, shown once ranked.
+    std::shared_ptr<const std::string> rankingText_;
+    std::string rankingName_;
+    std::string pattern_;  // the find field's text
+    // The ranking shown: its words and the choices it was made with.
+    std::shared_ptr<const tallamor::Dictionary> dictionary_;
+    tallamor::OfferedChoices rankedChoices_;
+    tallamor::Keypad rankedKeypad_ = tallamor::Keypad::Classic;
+    std::shared_ptr<tallamor::OfferedNumbers> all_;    // ranked
+    std::shared_ptr<tallamor::OfferedNumbers> shown_;  // all_, or its rows that hold foundPattern_
+    std::string foundPattern_;
+    int sortColumn_ = -1;  // -1: rank's order
+    bool sortDescending_ = false;
+    // Set to stop the ranking and the searches of the list being ranked.
+    std::shared_ptr<std::atomic<bool>> cancel_ = std::make_shared<std::atomic<bool>>(false);
     std::shared_ptr<Progress> progress_ = std::make_shared<Progress>();
     bool busy_ = false;
     std::shared_ptr<Loaded> loaded_ = std::make_shared<Loaded>();

@@ -103,7 +103,15 @@ OfferedNumbers OfferedNumbers::Build(std::vector<ListLine> lines, const Dictiona
     const unsigned jobs =
         choices.jobs != 0 ? choices.jobs : std::max(1u, std::thread::hardware_concurrency());
     std::vector<std::thread> workers;
-    for (unsigned j = 1; j < std::min<std::size_t>(jobs, chunks); ++j) workers.emplace_back(work);
+    try {
+        for (unsigned j = 1; j < std::min<std::size_t>(jobs, chunks); ++j)
+            workers.emplace_back(work);
+    } catch (...) {
+        // No thread to be had: those started stop, and the build says why.
+        failed = true;
+        for (std::thread& worker : workers) worker.join();
+        throw;
+    }
     work();
     for (std::thread& worker : workers) worker.join();
     if (failure) std::rethrow_exception(failure);

@@ -85,7 +85,6 @@ class OfferedNumbers {
     std::string_view Dial(std::size_t i) const { return Text(i, 2); }
     int Score(std::size_t i) const { return rows_[order_[i]].score; }
     std::size_t Line(std::size_t i) const { return rows_[order_[i]].line; }
-    // The row's place among all rows, in rank's order (stays as rows are sorted).
 
     // Orders the rows by column, ties in rank's order; Score descending is
     // rank's order itself.

@@ -118,6 +118,7 @@ TableDialog::TableDialog(QWidget* owner, const TableWindowText& text,
     progress_->setAccessibleName(PlainName(ToQString(text.title)) + " progress");
     cancel_ = new QPushButton(ToQString(text.cancel), this);
     cancel_->setObjectName("cancel");
+    cancel_->setAutoDefault(false);  // Enter never cancels a ranking
     connect(cancel_, &QPushButton::clicked, this, [this] {
         if (handlers_.cancel) handlers_.cancel();
     });
@@ -138,6 +139,7 @@ TableDialog::TableDialog(QWidget* owner, const TableWindowText& text,
     table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setWordWrap(false);
+    table_->setTabKeyNavigation(false);  // Tab leaves the table, as in every list
     table_->verticalHeader()->setVisible(false);
     // Rows of one height, known without asking: a million rows scroll at once.
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -251,7 +253,7 @@ void TableDialog::Sort(int column) {
 
 void TableDialog::UpdateButtons() {
     // Copy needs a selected row; the others act on the window.
-    if (!actions_.empty()) actions_.front()->setEnabled(!SelectedRows().empty());
+    if (!actions_.empty()) actions_.front()->setEnabled(table_->selectionModel()->hasSelection());
 }
 
 void TableDialog::dragEnterEvent(QDragEnterEvent* event) {

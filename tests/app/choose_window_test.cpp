@@ -17,6 +17,8 @@
 #include <QTableView>
 #include <QTimer>
 
+#include <algorithm>
+
 #include "dialog_fixture.h"
 #include "fixture_word_file.h"
 #include "temp_folder.h"
@@ -202,6 +204,42 @@ TEST_F(ChooseTest, PastedNumbersMakeAListAndARankingCanBeCancelled) {
     dlg->m_choose.UseText("1-800-356-9377\n", "one");
     WaitUntilRanked();
     EXPECT_EQ(Column(0), (std::vector<std::string>{"1-800-356-9377"}));
+}
+
+TEST_F(ChooseTest, APatternTypedWhileRankingNarrowsTheListOnceRankedAndAfterACancel) {
+    OpenWithWords();
+    OpenList(ListFile(kOffered));
+    // Sorted by number: the order stays for the lists to come.
+    QHeaderView* header = Table()->horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(0) + 5, 5));
+
+    std::string more = kOffered;
+    for (int i = 0; i < 3000; ++i) more += "1-800-" + std::to_string(2000000 + i * 37) + "\n";
+    dlg->m_choose.UseText(more, "more");
+    auto* find = Part<QLineEdit>("find");
+    find->setFocus();
+    QTest::keyClicks(find, "555");  // while it ranks
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return !dlg->m_choose.Busy() && Status().find(" hold 555,") != std::string::npos; },
+        20000))
+        << Status();
+    const std::vector<std::string> found = Column(0);
+    EXPECT_TRUE(std::is_sorted(found.begin(), found.end()));
+    EXPECT_EQ(std::count(found.begin(), found.end(), "617-555-2665"), 1);
+    EXPECT_EQ(std::count(found.begin(), found.end(), "1-800-356-9377"), 0);
+
+    // A ranking cancelled: the list and its search go on as before.
+    dlg->m_choose.UseText(more + more, "twice");
+    QTest::mouseClick(Part<QPushButton>("cancel"), Qt::LeftButton);
+    find->clear();
+    QTest::keyClicks(find, "5552665");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Column(0).size() == 1; }, 10000)) << Status();
+    EXPECT_EQ(Column(0), (std::vector<std::string>{"617-555-2665"}));
+    find->clear();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Column(0).size() > 3000; }, 10000)) << Status();
+    EXPECT_EQ(Column(0).front(), "1-800-2000000") << "still sorted by number";
+    EXPECT_NE(Status().find("numbers of more"), std::string::npos) << Status();
 }
 
 }  // namespace

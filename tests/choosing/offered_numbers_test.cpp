@@ -88,10 +88,15 @@ TEST(OfferedNumbers, RankAsTheCommandLineRanksTheSameFile) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         csv += std::to_string(++id) + ",\"" + line + "\",x\n";
     }
+    // Many lines, a UTF-8 mark first: several workers' rows gathered in order.
+    std::string many = "\xEF\xBB\xBF";
+    for (int i = 0; i < 3000; ++i) many += std::to_string(2012000000 + i * 7919) + "\n";
+    many += kList;
     const struct {
         std::string name, text;
         std::size_t column;
-    } cases[] = {{"lines", kList, 0}, {"csv", csv, 2}};
+        unsigned jobs;
+    } cases[] = {{"lines", kList, 0, 0}, {"csv", csv, 2, 0}, {"many", many, 0, 3}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         WriteFile(folder.Path() / c.name, c.text);
@@ -102,12 +107,13 @@ TEST(OfferedNumbers, RankAsTheCommandLineRanksTheSameFile) {
 
         OfferedChoices choices;
         choices.column = c.column;
+        choices.jobs = c.jobs;
         const OfferedNumbers list = OfferedNumbers::Rank(c.text, Words(), choices, {}, Plans());
         EXPECT_EQ(RankLines(list), ranked.out);
         EXPECT_EQ(BadLineNumbers(list), ReportedLines(ranked.err));
         // hello, the number in letters, and in the CSV file the blank line's empty field
         EXPECT_EQ(list.badLines().size(), c.column > 0 ? 3u : 2u);
-        EXPECT_EQ(list.lines(), c.column > 0 ? 13u : 12u);
+        EXPECT_EQ(list.lines(), c.text.size() > 10000 ? 3012u : c.column > 0 ? 13u : 12u);
         for (const BadLine& bad : list.badLines()) EXPECT_FALSE(bad.why.empty());
     }
 }
@@ -165,10 +171,21 @@ TEST(OfferedNumbers, SortsByEachColumnAndWritesWhatIsShown) {
 TEST(OfferedNumbers, ACancelledBuildStopsAndProgressReachesTheEnd) {
     std::string text;
     for (int i = 0; i < 5000; ++i) text += "1-800-" + std::to_string(2000000 + i * 37) + "\n";
-    std::atomic<bool> cancel{true};
-    const OfferedNumbers stopped = OfferedNumbers::Rank(text, Words(), {}, {&cancel, {}}, Plans());
+    // Cancelled once the first lines are done: the others are never spelled.
+    std::atomic<bool> cancel{false};
+    std::atomic<std::size_t> doneWhenStopped{0};
+    OfferedChoices oneWorker;
+    oneWorker.jobs = 1;
+    const OfferedNumbers stopped = OfferedNumbers::Rank(text, Words(), oneWorker,
+                                                        {&cancel,
+                                                         [&](std::size_t done, std::size_t) {
+                                                             doneWhenStopped = done;
+                                                             cancel = true;
+                                                         }},
+                                                        Plans());
     EXPECT_TRUE(stopped.cancelled());
     EXPECT_TRUE(stopped.empty());
+    EXPECT_LT(doneWhenStopped.load(), 5000u);
 
     std::atomic<std::size_t> last{0};
     std::atomic<std::size_t> total{0};

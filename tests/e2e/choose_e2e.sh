@@ -37,7 +37,7 @@ passed "Ctrl+C copies the selected row, tab-separated"
 
 keys alt+f
 typetext "cool"
-keys Tab Tab Tab  # past the clear button and the progress, into the table
+keys Tab  # from the find field into the table
 # The search runs in the background: copy until the narrowed row comes.
 for _ in $(seq $((E2E_TIMEOUT * 5))); do
   keys ctrl+c
