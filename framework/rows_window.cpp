@@ -1,24 +1,13 @@
 #include "rows_window.h"
 
-#include <QGuiApplication>
 #include <QListView>
 #include <QPointer>
-#include <QScreen>
 
 #include "control_text.h"
 #include "own_caption.h"
 #include "rows_dialog.h"
+#include "tool_window.h"
 #include "wnd.h"
-
-namespace {
-
-QStringList ToQStrings(const std::vector<std::string>& texts) {
-    QStringList list;
-    for (const std::string& text : texts) list.append(ToQString(text));
-    return list;
-}
-
-}  // namespace
 
 struct RowsWindow::Impl {
     RowsWindowText text;
@@ -55,21 +44,7 @@ void RowsWindow::Open(CWnd& owner) {
         impl_->dialog = dialog;
         impl_->placed = false;
     }
-    if (!dialog->isVisible()) {
-        const QScreen* screen = ownerWindow->screen();
-        const QRect area = screen ? screen->availableGeometry() : QRect();
-        QRect frame = dialog->frameGeometry();
-        if (!impl_->placed) {
-            frame = BesideOnScreen(frame, ownerWindow->frameGeometry(), area);
-            impl_->placed = true;
-        } else {
-            frame = KeptOnScreen(frame, area);  // where the user left it
-        }
-        if (!area.isEmpty()) dialog->move(frame.topLeft());
-        dialog->show();
-    }
-    dialog->raise();
-    dialog->activateWindow();
+    ShowBeside(*dialog, *ownerWindow, impl_->placed);
     dialog->List()->setFocus();
 }
 

@@ -1,10 +1,8 @@
 #include "table_window.h"
 
 #include <QDialog>
-#include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QScreen>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -12,6 +10,7 @@
 #include "own_caption.h"
 #include "rows_dialog.h"
 #include "table_dialog.h"
+#include "tool_window.h"
 #include "wnd.h"
 
 struct TableWindow::Impl {
@@ -45,21 +44,7 @@ void TableWindow::Open(CWnd& owner) {
         impl_->placed = false;
         if (impl_->cell) dialog->SetRows(impl_->count, impl_->cell);
     }
-    if (!dialog->isVisible()) {
-        const QScreen* screen = ownerWindow->screen();
-        const QRect area = screen ? screen->availableGeometry() : QRect();
-        QRect frame = dialog->frameGeometry();
-        if (!impl_->placed) {
-            frame = BesideOnScreen(frame, ownerWindow->frameGeometry(), area);
-            impl_->placed = true;
-        } else {
-            frame = KeptOnScreen(frame, area);  // where the user left it
-        }
-        if (!area.isEmpty()) dialog->move(frame.topLeft());
-        dialog->show();
-    }
-    dialog->raise();
-    dialog->activateWindow();
+    ShowBeside(*dialog, *ownerWindow, impl_->placed);
     dialog->Table()->setFocus();
 }
 

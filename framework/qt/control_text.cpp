@@ -34,6 +34,12 @@ std::string FromQString(const QString& text) {
     return text.toUtf8().toStdString();
 }
 
+QStringList ToQStrings(const std::vector<std::string>& texts) {
+    QStringList list;
+    for (const std::string& text : texts) list.append(ToQString(text));
+    return list;
+}
+
 std::string ControlText(const QWidget* widget) {
     if (widget == nullptr) return {};
     if (auto* edit = qobject_cast<const QPlainTextEdit*>(widget)) {

@@ -4,13 +4,16 @@
 // appears only on this side.
 
 #include <QString>
+#include <QStringList>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class QWidget;
 
 QString ToQString(std::string_view text);
 std::string FromQString(const QString& text);
+QStringList ToQStrings(const std::vector<std::string>& texts);
 
 // The whole text of a control as the program sees it, and setting it. A key
 // marked multi-line shows its digit above its letters; its text stays the

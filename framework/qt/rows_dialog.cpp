@@ -13,16 +13,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "tool_window.h"
+
 namespace {
 
 constexpr int kPad = 6;  // around each cell's text
-
-// "&Keypad:" -> "Keypad": a label's text as a control's accessible name.
-QString PlainName(QString label) {
-    label.remove('&');
-    if (label.endsWith(':')) label.chop(1);
-    return label;
-}
 
 // Draws a row's cells in the dialog's columns.
 class CellsDelegate : public QStyledItemDelegate {
@@ -136,18 +131,10 @@ RowsDialog::RowsDialog(QWidget* owner, const Texts& texts, Handlers handlers)
     auto* choiceRow = new QHBoxLayout;
     for (int c = 0; c < static_cast<int>(texts.choices.size()); ++c) {
         const ChoiceText& choice = texts.choices[static_cast<std::size_t>(c)];
-        auto* label = new QLabel(choice.label, this);
-        auto* box = new QComboBox(this);
-        box->setObjectName(choice.name);
-        box->addItems(choice.options);
-        box->setAccessibleName(PlainName(choice.label));
-        label->setBuddy(box);
-        connect(box, &QComboBox::activated, this, [this, c](int index) {
-            if (handlers_.choice) handlers_.choice(c, index);
-        });
-        choiceRow->addWidget(label);
-        choiceRow->addWidget(box);
-        choices_.push_back(box);
+        choices_.push_back(AddChoice(*this, *choiceRow, choice.name, choice.label, choice.options,
+                                     [this, c](int option) {
+                                         if (handlers_.choice) handlers_.choice(c, option);
+                                     }));
     }
     choiceRow->addStretch();
 
@@ -300,38 +287,4 @@ std::vector<int> RowsDialog::ColumnEdges(int width) const {
     }
     edges.push_back(std::max(width, edges.back()));
     return edges;
-}
-
-QRect KeptOnScreen(QRect window, const QRect& screen) {
-    if (screen.isEmpty()) return window;
-    window.moveLeft(
-        std::max(screen.left(), std::min(window.left(), screen.right() - window.width() + 1)));
-    window.moveTop(
-        std::max(screen.top(), std::min(window.top(), screen.bottom() - window.height() + 1)));
-    return window;
-}
-
-QRect BesideOnScreen(const QRect& window, const QRect& owner, const QRect& screen) {
-    constexpr int kGap = 8;
-    const QSize size = window.size();
-    // Right, left, below, above: the first that leaves the owner uncovered once
-    // on the screen, else the one that covers the least of it.
-    const QRect candidates[] = {
-        {QPoint(owner.right() + 1 + kGap, owner.top()), size},
-        {QPoint(owner.left() - kGap - size.width(), owner.top()), size},
-        {QPoint(owner.left(), owner.bottom() + 1 + kGap), size},
-        {QPoint(owner.left(), owner.top() - kGap - size.height()), size},
-    };
-    QRect best;
-    long bestCovered = -1;
-    for (const QRect& candidate : candidates) {
-        const QRect placed = KeptOnScreen(candidate, screen);
-        const QRect covered = placed.intersected(owner);
-        const long area = static_cast<long>(covered.width()) * covered.height();
-        if (bestCovered < 0 || area < bestCovered) {
-            best = placed;
-            bestCovered = area;
-        }
-    }
-    return best;
 }

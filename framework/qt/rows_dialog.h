@@ -84,11 +84,3 @@ class RowsDialog : public QDialog {
     std::vector<QPushButton*> actions_;
     std::vector<int> widths_;  // the widest text of each column, with padding
 };
-
-// Moves window wholly onto screen; a window larger than the screen keeps its
-// top left corner on it.
-QRect KeptOnScreen(QRect window, const QRect& screen);
-// Puts window (its frame) beside owner's frame, on the screen: to the right
-// where it fits, else to the left, below or above; where none fits, where it
-// covers the least of the owner.
-QRect BesideOnScreen(const QRect& window, const QRect& owner, const QRect& screen);

@@ -18,23 +18,7 @@
 #include <QVBoxLayout>
 
 #include "control_text.h"
-
-namespace {
-
-// "&Keypad:" -> "Keypad": a label's text as a control's accessible name.
-QString PlainName(QString label) {
-    label.remove('&');
-    if (label.endsWith(':')) label.chop(1);
-    return label;
-}
-
-QStringList ToQStrings(const std::vector<std::string>& texts) {
-    QStringList list;
-    for (const std::string& text : texts) list.append(ToQString(text));
-    return list;
-}
-
-}  // namespace
+#include "tool_window.h"
 
 void CellsModel::SetRows(std::size_t count, TableWindow::Cell cell) {
     beginResetModel();
@@ -77,18 +61,11 @@ TableDialog::TableDialog(QWidget* owner, const TableWindowText& text,
     auto* choiceRow = new QHBoxLayout;
     for (int c = 0; c < static_cast<int>(text.choices.size()); ++c) {
         const RowsWindowChoice& choice = text.choices[static_cast<std::size_t>(c)];
-        auto* label = new QLabel(ToQString(choice.label), this);
-        auto* box = new QComboBox(this);
-        box->setObjectName(ToQString(choice.name));
-        box->addItems(ToQStrings(choice.options));
-        box->setAccessibleName(PlainName(ToQString(choice.label)));
-        label->setBuddy(box);
-        connect(box, &QComboBox::activated, this, [this, c](int index) {
-            if (handlers_.choice) handlers_.choice(c, index);
-        });
-        choiceRow->addWidget(label);
-        choiceRow->addWidget(box);
-        choices_.push_back(box);
+        choices_.push_back(AddChoice(*this, *choiceRow, ToQString(choice.name),
+                                     ToQString(choice.label), ToQStrings(choice.options),
+                                     [this, c](int option) {
+                                         if (handlers_.choice) handlers_.choice(c, option);
+                                     }));
     }
     choiceRow->addStretch();
 

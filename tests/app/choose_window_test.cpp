@@ -122,25 +122,7 @@ TEST_F(ChooseTest, OpensAListRankedBestFirstWithItsBadLinesShown) {
 
 TEST_F(ChooseTest, OpensFromTheMenusAndACancelledChooserOpensNothing) {
     OpenWithWords();
-    bool picked = false;
-    QTimer::singleShot(0, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        ASSERT_NE(menu, nullptr);
-        for (QAction* action : menu->actions()) {
-            if (action->text() == "C&hoose a number...") {
-                EXPECT_EQ(action->shortcut(), QKeySequence("Ctrl+O"));
-                menu->setActiveAction(action);
-                QTest::keyClick(menu, Qt::Key_Return);
-                picked = true;
-                return;
-            }
-        }
-        menu->close();
-    });
-    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
-                            List()->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(List(), &event);
-    EXPECT_TRUE(picked);
+    EXPECT_TRUE(PickFromMenu(List(), "C&hoose a number...", QKeySequence("Ctrl+O")));
     EXPECT_EQ(ui.openRequests.size(), 1u);
     EXPECT_EQ(Choose(), nullptr) << "the chooser was cancelled";
 }

@@ -7,10 +7,13 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -70,6 +73,29 @@ class DialogTest : public ::testing::Test {
     }
     // What the list view shows (after the handler published its changes).
     int ViewRows() const { return List()->model()->rowCount(); }
+
+    // Right-clicks widget and picks the menu's item text, which must have
+    // shortcut; false when the menu has no such item.
+    bool PickFromMenu(QWidget* widget, const QString& text, const QKeySequence& shortcut) {
+        bool picked = false;
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (menu == nullptr) return;
+            for (QAction* action : menu->actions()) {
+                if (action->text() == text && action->shortcut() == shortcut) {
+                    menu->setActiveAction(action);
+                    QTest::keyClick(menu, Qt::Key_Return);
+                    picked = true;
+                    return;
+                }
+            }
+            menu->close();
+        });
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                                widget->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(widget, &event);
+        return picked;
+    }
 
     std::filesystem::path ProfilePath() const { return session_->ProfilePath(); }
     void WriteProfile(const std::string& content) const { session_->WriteProfile(content); }

@@ -100,28 +100,6 @@ class SpellingsTest : public DialogTest {
                    status == "No words in " + number + ".";
         });
     }
-    // Right-clicks widget and picks the menu's item whose text begins with text.
-    void PickFromMenu(QWidget* widget, const QString& text) {
-        bool picked = false;
-        QTimer::singleShot(0, [&] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            ASSERT_NE(menu, nullptr);
-            for (QAction* action : menu->actions()) {
-                if (action->text().startsWith(text)) {
-                    EXPECT_EQ(action->shortcut(), QKeySequence("Ctrl+B"));
-                    menu->setActiveAction(action);
-                    QTest::keyClick(menu, Qt::Key_Return);
-                    picked = true;
-                    return;
-                }
-            }
-            menu->close();
-        });
-        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
-                                widget->mapToGlobal(QPoint(5, 5)));
-        QApplication::sendEvent(widget, &event);
-        EXPECT_TRUE(picked) << text.toStdString();
-    }
 };
 
 TEST_F(SpellingsTest, OpensFromTheKeyAndBothMenusWithTheEntrysSpellings) {
@@ -136,7 +114,7 @@ TEST_F(SpellingsTest, OpensFromTheKeyAndBothMenusWithTheEntrysSpellings) {
 
     QWidget* places[] = {Entry(), List()};
     for (QWidget* place : places) {
-        PickFromMenu(place, "&Best spellings...");
+        EXPECT_TRUE(PickFromMenu(place, "&Best spellings...", QKeySequence("Ctrl+B")));
         ASSERT_NE(Spellings(), nullptr);
         WaitForNumber("356-9377");
         Spellings()->close();
