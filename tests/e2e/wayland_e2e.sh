@@ -2,8 +2,8 @@
 # The installed program as a Wayland client: weston's X11 backend nested in a
 # private Xvfb, keys sent with xdotool to weston's window. The title bar the
 # dialog draws itself (weston draws none for its clients), a smoke subset of
-# the commands scenario (keypad with touch tones, Number, Words, Save, Exit)
-# and a maximise forced by the compositor, which the fixed-size dialog must
+# the commands scenario (keypad with touch tones, Number, Words, Save, Exit),
+# the Choose window, and a maximise forced by the compositor, which the fixed-size dialog must
 # survive with its layout and keyboard intact.
 #   wayland_e2e.sh PATH_TO_TALLAMOR
 # E2E_PICTURES=FOLDER keeps pictures of the compositor's output there.
@@ -105,6 +105,27 @@ save_list_wayland "$OUT/typed.txt"
 expect_results "$OUT/typed.txt" "4-7" G-P G-R G-S H-P H-R H-S I-P I-R I-S
 keep_picture wayland-words
 passed "window and About box maximised by the compositor, still working"
+
+# The Choose window: a list opened with Ctrl+O (the file chooser first),
+# ranked, exported as CSV through the save dialog, closed with Esc.
+printf '617-555-2665\n1-800-356-9377\n' >"$OUT/offered.txt"
+wait_output_change keys ctrl+o
+keys ctrl+a
+type_fast "$OUT/offered.txt"
+wait_output_change keys Return
+keep_picture wayland-choose
+wait_output_change keys alt+e
+cp "$E2E_TMP/now.png" "$E2E_TMP/with-dialog.png"
+keys ctrl+a
+type_fast "$OUT/chosen.csv"
+keys Return
+deadline=$((SECONDS + E2E_TIMEOUT))
+while [ ! -s "$OUT/chosen.csv" ] && [ "$SECONDS" -lt "$deadline" ]; do sleep 0.1; done
+[ "$(sed -n 2p "$OUT/chosen.csv" 2>/dev/null | cut -d, -f1,2)" = "1-800-356-9377,1-800-FLOWERS" ] ||
+  fail "the Choose window exported: $(cat "$OUT/chosen.csv" 2>/dev/null)"
+wait_output_differs "$E2E_TMP/with-dialog.png"  # the save dialog has gone
+wait_output_change keys Escape
+passed "the Choose window ranks a list and exports it"
 
 keys alt+x
 wait_exit_ok
