@@ -9,13 +9,17 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDialog>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QTableView>
 #include <QTimer>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -172,6 +176,17 @@ TEST_F(ChooseTest, PastedNumbersMakeAListAndARankingCanBeCancelled) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return Table()->model()->rowCount() == 2; }, 10000));
     EXPECT_NE(Status().find("2 numbers of the pasted numbers"), std::string::npos) << Status();
 
+    // A file dropped on the window is read as Open reads it.
+    QMimeData dropped;
+    dropped.setUrls({QUrl::fromLocalFile(QString::fromStdString(ListFile(kOffered).string()))});
+    QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, &dropped, Qt::LeftButton, {});
+    QApplication::sendEvent(Choose(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(20, 20), Qt::CopyAction, &dropped, Qt::LeftButton, {});
+    QApplication::sendEvent(Choose(), &drop);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Table()->model()->rowCount() == 3; }, 10000));
+    EXPECT_NE(Status().find("of list2.txt"), std::string::npos) << Status();
+
     // A long list: Cancel stops it, and the list shown before stays.
     std::string many;
     for (int i = 0; i < 200000; ++i) many += "1-800-" + std::to_string(2000000 + i) + "\n";
@@ -181,7 +196,7 @@ TEST_F(ChooseTest, PastedNumbersMakeAListAndARankingCanBeCancelled) {
     EXPECT_FALSE(dlg->m_choose.Busy());
     EXPECT_FALSE(Part<QProgressBar>("progress")->isVisible());
     EXPECT_NE(Status().find("cancelled"), std::string::npos) << Status();
-    EXPECT_EQ(Column(0).size(), 2u) << "the list shown before stays";
+    EXPECT_EQ(Column(0).size(), 3u) << "the list shown before stays";
     // The next list comes after the cancelled one's answer, which shows nothing.
     dlg->m_choose.UseText("1-800-356-9377\n", "one");
     WaitUntilRanked();
