@@ -22,32 +22,19 @@ namespace {
 // once, enough that the workers seldom meet.
 constexpr std::size_t kChunkLines = 512;
 
-// What one chunk of lines gave: its rows (texts in its own buffer) and bad lines.
-struct Chunk {
-    std::vector<OfferedNumbers::Row> rows;
-    std::string texts;
-    std::vector<BadLine> bad;
-};
-
 void AppendField(std::string& texts, std::string_view text) {
     texts.append(text);
     texts.push_back('\0');
 }
 
-std::string Trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t\r");
-    if (first == std::string_view::npos) return {};
-    return std::string(text.substr(first, text.find_last_not_of(" \t\r") + 1 - first));
-}
-
-// Rank's order: the higher score, then the higher value, then the earlier line.
-bool RanksBefore(const OfferedNumbers::Row& a, const OfferedNumbers::Row& b) {
-    if (a.score != b.score) return a.score > b.score;
-    if (a.value != b.value) return a.value > b.value;
-    return a.line < b.line;
-}
-
 }  // namespace
+
+// What one chunk of lines gave: its rows (texts in its own buffer) and bad lines.
+struct OfferedNumbers::Chunk {
+    std::vector<Row> rows;
+    std::string texts;
+    std::vector<BadLine> bad;
+};
 
 OfferedNumbers OfferedNumbers::Build(std::vector<ListLine> lines, const Dictionary& dictionary,
                                      const OfferedChoices& choices, const BuildControl& control,
@@ -82,7 +69,7 @@ OfferedNumbers OfferedNumbers::Build(std::vector<ListLine> lines, const Dictiona
                     const std::optional<tallamor::Spelling> spelling = spell(number.ToSpell());
                     if (!spelling) continue;
                     const auto at = static_cast<std::uint32_t>(chunk.texts.size());
-                    AppendField(chunk.texts, Trimmed(read.field));
+                    AppendField(chunk.texts, read.field);
                     AppendField(chunk.texts,
                                 ShownNumberText(number, ShownSpelling(dictionary, number.text,
                                                                       *spelling, choices.form)));
@@ -132,7 +119,7 @@ OfferedNumbers OfferedNumbers::Build(std::vector<ListLine> lines, const Dictiona
         std::move(chunk.bad.begin(), chunk.bad.end(), std::back_inserter(list.badLines_));
         chunk = {};
     }
-    std::sort(list.rows_.begin(), list.rows_.end(), RanksBefore);
+    std::sort(list.rows_.begin(), list.rows_.end());
     list.order_.resize(list.rows_.size());
     std::iota(list.order_.begin(), list.order_.end(), 0u);
     return list;

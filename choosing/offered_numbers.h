@@ -79,27 +79,32 @@ class OfferedNumbers {
     const std::vector<BadLine>& badLines() const { return badLines_; }
 
     // Row i in the present order: the number as written, its best spelling
-    // as rank shows it, its score and the digits to dial; and its line.
+    // as rank shows it, its score and the digits to dial.
     std::string_view Number(std::size_t i) const { return Text(i, 0); }
     std::string_view Spelling(std::size_t i) const { return Text(i, 1); }
     std::string_view Dial(std::size_t i) const { return Text(i, 2); }
     int Score(std::size_t i) const { return rows_[order_[i]].score; }
-    std::size_t Line(std::size_t i) const { return rows_[order_[i]].line; }
 
     // Orders the rows by column, ties in rank's order; Score descending is
     // rank's order itself.
     void SortBy(OfferedColumn column, bool descending);
 
-    // A row as it is held.
+  private:
     struct Row {
         std::uint32_t line;
         std::int32_t score;
         std::int64_t value;
         std::uint32_t texts;  // which of texts_ holds its number, spelling and dial,
         std::uint32_t at;     // from where, each ended by '\0'
-    };
 
-  private:
+        // Rank's order: the higher score, then the higher value, then the earlier line.
+        bool operator<(const Row& other) const {
+            if (score != other.score) return score > other.score;
+            if (value != other.value) return value > other.value;
+            return line < other.line;
+        }
+    };
+    struct Chunk;  // what one worker made of some lines
     struct ListLine {
         std::uint32_t number;  // from 1
         std::string_view text;

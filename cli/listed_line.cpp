@@ -19,10 +19,8 @@ void AppendListedLine(std::string& out, const Dictionary& dictionary, LetterForm
         out += '\n';
         return;
     }
-    const std::string_view field = listed.field;
-    const std::size_t first = field.find_first_not_of(" \t");
     out += "{\"line\": " + std::to_string(listed.line) + ", \"number\": ";
-    AppendJsonString(out, field.substr(first, field.find_last_not_of(" \t") + 1 - first));
+    AppendJsonString(out, listed.field);
     out += ", \"dial\": \"" + digits + "\", \"spelling\": ";
     AppendJsonString(out, shown);
     out += ", \"score\": " + std::to_string(spelling.score) + ", \"words\": [";

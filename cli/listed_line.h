@@ -14,7 +14,7 @@
 
 struct ListedLine {
     std::size_t line = 0;
-    std::string_view field;  // the number as the list wrote it
+    std::string_view field;  // the number as the list wrote it, without the blanks around it
     const tallamor::CountryNumber& number;
     const tallamor::Spelling& spelling;
 };

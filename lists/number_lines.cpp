@@ -81,6 +81,9 @@ NumberOnLine ReadNumberOnLine(std::string_view line, std::size_t column, std::st
         return read;
     }
     auto number = ReadCountryNumber(read.field, country, plans);
+    // As the list wrote it: what rank's JSON and the Choose window show.
+    const std::size_t first = read.field.find_first_not_of(" \t");
+    read.field = read.field.substr(first, read.field.find_last_not_of(" \t") + 1 - first);
     if (auto* error = std::get_if<CountryNumberError>(&number)) {
         // The reason alone: the line itself is shown beside it.
         read.why = error->message.substr(0, error->message.find(": "));

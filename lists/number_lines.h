@@ -29,7 +29,7 @@ bool IsHeaderLine(std::string_view line, std::size_t column);
 // line) read as a number of country, or why there is none.
 struct NumberOnLine {
     std::optional<CountryNumber> number;
-    std::string field;  // the text read as the number
+    std::string field;  // the text read as the number, without the blanks around it
     std::string why;    // the reason a line that is not blank holds no number
 };
 NumberOnLine ReadNumberOnLine(std::string_view line, std::size_t column, std::string_view country,

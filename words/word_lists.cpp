@@ -203,9 +203,9 @@ void Build(DictionaryLoad& load, CompiledWordsInput input, const CompiledChoice&
                      (file.empty() ? std::string(kWordPairsFile) + " was not found"
                                    : file.string() + " cannot be read") +
                      ": ranking without phrases");
-            } else if (!WordPairs(pairs.text).Damage().empty()) {
-                warn("Warning: the word pairs list " + file.string() + " is damaged (" +
-                     WordPairs(pairs.text).Damage() + "): ranking without phrases");
+            } else if (const std::string damage = WordPairs(pairs.text).Damage(); !damage.empty()) {
+                warn("Warning: the word pairs list " + file.string() + " is damaged (" + damage +
+                     "): ranking without phrases");
             } else {
                 input.pairs = std::move(pairs.text);
             }
