@@ -39,7 +39,7 @@ BestSpellings::BestSpellings(const Dictionary& dictionary, const SpellingOptions
 // fromWord_[c] the most one that begins with a word at cell c.
 std::int64_t BestSpellings::MostValue(std::size_t fixed) const {
     const std::size_t n = number_.cells.size();
-    const std::int64_t mostPairValue = PairValue(std::numeric_limits<std::uint64_t>::max());
+    const std::int64_t mostPairValue = MostPairValue(options_.weights);
     constexpr std::int64_t kNoWord = std::numeric_limits<std::int64_t>::min() / 4;
     fromCell_.assign(n + 1, 0);
     fromWord_.assign(n + 1, kNoWord);
@@ -49,12 +49,13 @@ std::int64_t BestSpellings::MostValue(std::size_t fixed) const {
             const CellWord& word = words_[--w];
             const std::size_t end = word.first + word.length;
             // A run after a word costs; a word after it makes a pair.
-            const std::int64_t after = end == n ? 0
-                                                : std::max(fromCell_[end + 1] + RunValue(true),
-                                                           fromWord_[end] + mostPairValue);
-            fromWord_[c] =
-                std::max(fromWord_[c],
-                         WordValue(dictionary_.Weight(word.word), word.length, word.extra) + after);
+            const std::int64_t after =
+                end == n ? 0
+                         : std::max(fromCell_[end + 1] + RunValue(options_.weights, true),
+                                    fromWord_[end] + mostPairValue);
+            fromWord_[c] = std::max(fromWord_[c], WordValue(options_.weights, dictionary_,
+                                                            word.word, word.length, word.extra) +
+                                                      after);
         }
         fromCell_[c] = std::max(fromCell_[c + 1], fromWord_[c]);  // a run is free after a run
     }
@@ -73,27 +74,28 @@ std::optional<Spelling> BestSpellings::Best(NumberToSpell number, int minScore) 
     }
     const std::size_t fixed = FixedDigits(digits, number.kept, options_.whole);
     words_.clear();
-    AddSpellingWords(dictionary_, digits, fixed, options_.minLength, words_);
+    AddSpellingWords(dictionary_, options_.weights, digits, fixed, options_.minLength, words_);
     const std::size_t coverable = digits.size() - fixed;
-    const std::int64_t mostKept = MostKeptDigitsValue(coverable);
+    const std::int64_t mostKept = MostKeptDigitsValue(options_.weights, coverable);
     if (minScore > 0 && SpellingScore(MostValue(fixed) + mostKept, coverable) < minScore)
         return std::nullopt;
 
     // Pairs add at most this to a path for each two words side by side.
-    const std::int64_t mostPairValue = PairValue(std::numeric_limits<std::uint64_t>::max());
+    const std::int64_t mostPairValue = MostPairValue(options_.weights);
     std::optional<Spelling> best;
     // Whether the search returned fewer paths than the pool: every path seen.
     const auto search = [&](const std::vector<CellWord>& words, std::size_t pool) {
-        std::vector<Spelling> paths =
-            BestPaths(dictionary_, numberText, number_.cells, words, pool, RankBy::Memorable);
+        std::vector<Spelling> paths = BestPaths(dictionary_, numberText, number_.cells, words, pool,
+                                                RankBy::Memorable, options_.weights);
         for (Spelling& path : paths) {
             // A path that cannot reach the best so far even with every pair.
-            const std::int64_t reach = path.value +
-                                       AdjacentPairs(numberText, path.words) * mostPairValue +
-                                       KeptDigitsValue(numberText, path.words, fixed);
+            const std::int64_t reach =
+                path.value + AdjacentPairs(numberText, path.words) * mostPairValue +
+                KeptDigitsValue(options_.weights, numberText, path.words, fixed);
             if (best && reach < best->value) continue;
-            const std::optional<std::int64_t> joined = WholePathValue(
-                dictionary_, numberText, path.words, fixed, OneLetterPhrases(options_.minLength));
+            const std::optional<std::int64_t> joined =
+                WholePathValue(options_.weights, dictionary_, numberText, path.words, fixed,
+                               OneLetterPhrases(options_.minLength));
             if (!joined) continue;
             Spelling spelling = Finished(std::move(path), *joined, coverable);
             if (!best || Before(spelling, *best)) best = std::move(spelling);

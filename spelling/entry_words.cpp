@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ascii_case.h"
+#include "fitted_value_weights.h"
 #include "ranked_paths.h"
 
 namespace tallamor {
@@ -43,7 +44,7 @@ EntrySplit SplitEntry(const Dictionary& dictionary, std::string_view entry, std:
 
     EntrySplit split;
     const std::vector<Spelling> best =
-        BestPaths(dictionary, entry, cells, words, 1, RankBy::Coverage);
+        BestPaths(dictionary, entry, cells, words, 1, RankBy::Coverage, kFittedWeights);
     if (best.empty()) return split;
     split.words = best.front().words;
     split.whollySpelled = letterCount > 0 && best.front().letters == letterCount;

@@ -197,14 +197,16 @@ std::optional<Spelling> PatternSpeller::Valued(std::string_view numberText,
         const bool afterWord = previous && !previous->letters.empty();
         if (piece.letters.empty()) {
             if (!previous || afterWord) ++spelling.pieces;  // a run begins
-            spelling.value += RunValue(afterWord);
+            spelling.value += RunValue(options_.weights, afterWord);
             previous = &piece;
             continue;
         }
         const std::size_t extra =
             piece.letters.size() - std::min(piece.letters.size(), piece.cells);
-        const std::int64_t weight = piece.word ? dictionary_.Weight(*piece.word) : kValueUnit;
-        spelling.value += WordValue(weight, piece.cells, extra);
+        spelling.value +=
+            piece.word
+                ? WordValue(options_.weights, dictionary_, *piece.word, piece.cells, extra)
+                : WordValue(options_.weights, kValueUnit, WordKind::Word, piece.cells, extra);
         if (piece.ofPattern) {
             if (asked.first == asked.last) asked.first = spelling.words.size();
             asked.last = spelling.words.size() + 1;
@@ -218,7 +220,7 @@ std::optional<Spelling> PatternSpeller::Valued(std::string_view numberText,
         previous = &piece;
     }
     const std::optional<std::int64_t> joined =
-        WholePathValue(dictionary_, numberText, spelling.words, fixed,
+        WholePathValue(options_.weights, dictionary_, numberText, spelling.words, fixed,
                        OneLetterPhrases(options_.minLength), asked);
     if (!joined) return std::nullopt;
     spelling.text = ShownSpelling(dictionary_, numberText, spelling, LetterForm::Keypad);

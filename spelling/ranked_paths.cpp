@@ -81,7 +81,8 @@ thread_local SearchSpace threadSpace;
 class Search {
   public:
     Search(const Dictionary& dictionary, std::string_view text, const std::vector<Cell>& cells,
-           const std::vector<CellWord>& words, std::size_t limit, RankBy rankBy);
+           const std::vector<CellWord>& words, std::size_t limit, RankBy rankBy,
+           const ValueWeights& weights);
     ~Search() {
         // The completions of a long number or a long list are not kept: they
         // would stay with the thread.
@@ -116,6 +117,7 @@ class Search {
     const std::vector<CellWord>& words_;
     std::size_t limit_;
     RankBy rankBy_;
+    const ValueWeights& weights_;
     // The words that start at cell c: [wordsFrom_[c], wordsFrom_[c + 1]).
     std::vector<std::uint32_t>& wordsFrom_;
     std::vector<bool>& wordEndsAt_;
@@ -176,13 +178,15 @@ class Search::TextReader {
 };
 
 Search::Search(const Dictionary& dictionary, std::string_view text, const std::vector<Cell>& cells,
-               const std::vector<CellWord>& words, std::size_t limit, RankBy rankBy)
+               const std::vector<CellWord>& words, std::size_t limit, RankBy rankBy,
+               const ValueWeights& weights)
     : dictionary_(dictionary),
       text_(text),
       cells_(cells),
       words_(words),
       limit_(limit),
       rankBy_(rankBy),
+      weights_(weights),
       wordsFrom_(threadSpace.wordsFrom),
       wordEndsAt_(threadSpace.wordEndsAt),
       values_(threadSpace.values),
@@ -197,9 +201,9 @@ Search::Search(const Dictionary& dictionary, std::string_view text, const std::v
     for (const CellWord& word : words_) {
         ++wordsFrom_[word.first + 1];
         wordEndsAt_[word.first + word.length] = true;
-        const std::int64_t weight = dictionary_.Weight(word.word);
-        values_.push_back(rankBy_ == RankBy::Coverage ? weight
-                                                      : WordValue(weight, word.length, word.extra));
+        values_.push_back(rankBy_ == RankBy::Coverage ? dictionary_.Weight(word.word)
+                                                      : WordValue(weights_, dictionary_, word.word,
+                                                                  word.length, word.extra));
     }
     for (std::size_t c = 1; c < wordsFrom_.size(); ++c) wordsFrom_[c] += wordsFrom_[c - 1];
     // Emptied, not freed: each state's list keeps its room for the next search.
@@ -233,7 +237,7 @@ std::size_t Search::After(std::size_t cell, std::uint32_t option, Before& before
 Rank Search::Adds(Before before, std::uint32_t option) const {
     if (option == kRun) {
         const std::int64_t value =
-            rankBy_ == RankBy::Memorable ? RunValue(before == kAfterWord) : 0;
+            rankBy_ == RankBy::Memorable ? RunValue(weights_, before == kAfterWord) : 0;
         return {0, before == kAfterRun ? 0 : 1, value};
     }
     return {words_[option].length, 1, values_[option]};
@@ -351,9 +355,9 @@ std::vector<Spelling> Search::Run() {
 
 std::vector<Spelling> BestPaths(const Dictionary& dictionary, std::string_view text,
                                 const std::vector<Cell>& cells, const std::vector<CellWord>& words,
-                                std::size_t limit, RankBy rankBy) {
+                                std::size_t limit, RankBy rankBy, const ValueWeights& weights) {
     if (cells.empty() || limit == 0) return {};
-    return Search(dictionary, text, cells, words, limit, rankBy).Run();
+    return Search(dictionary, text, cells, words, limit, rankBy, weights).Run();
 }
 
 }  // namespace tallamor

@@ -25,6 +25,7 @@
 
 #include "dictionary.h"
 #include "spelling.h"
+#include "value_features.h"
 
 namespace tallamor {
 
@@ -46,10 +47,10 @@ enum class RankBy { Memorable, Coverage };
 
 // The best paths, best first, at most limit of them, as spellings without a
 // score; Memorable: valued by their words alone, before pairs
-// (spelling_value.h). words must be sorted by their first cell and lie
-// within the cells; text is where textPos points.
+// (spelling_value.h) by weights. words must be sorted by their first cell
+// and lie within the cells; text is where textPos points.
 std::vector<Spelling> BestPaths(const Dictionary& dictionary, std::string_view text,
                                 const std::vector<Cell>& cells, const std::vector<CellWord>& words,
-                                std::size_t limit, RankBy rankBy);
+                                std::size_t limit, RankBy rankBy, const ValueWeights& weights);
 
 }  // namespace tallamor

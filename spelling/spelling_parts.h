@@ -12,6 +12,7 @@
 
 #include "dictionary.h"
 #include "ranked_paths.h"
+#include "value_features.h"
 
 namespace tallamor {
 
@@ -27,8 +28,9 @@ void CellsOf(std::string_view numberText, NumberCells& into);  // reusing into's
 // The words that may cover digits from cell fixed on: never over a 0 or a 1,
 // never shorter than minLength (at 2, one-letter words too where a word after
 // them makes a common phrase with them); sorted by their first cell.
-void AddSpellingWords(const Dictionary& dictionary, std::string_view digits, std::size_t fixed,
-                      std::size_t minLength, std::vector<CellWord>& words);
+void AddSpellingWords(const Dictionary& dictionary, const ValueWeights& weights,
+                      std::string_view digits, std::size_t fixed, std::size_t minLength,
+                      std::vector<CellWord>& words);
 
 // The words without the one-letter ones: a search again when the paths with
 // them were dropped (JoinedWordsValue).
@@ -79,11 +81,11 @@ struct DigitGroup {
 std::vector<DigitGroup> MemorableGroups(std::string_view numberText, std::size_t fixed);
 
 // The words that leave every memorable written group past the fixed digits
-// whole (kMemorableDigitsValue); all of them when there is no such group.
+// whole (MemorableDigits); all of them when there is no such group.
 std::vector<CellWord> OutsideMemorableGroups(const std::vector<CellWord>& words,
                                              std::string_view numberText, std::size_t fixed);
 
-// The words of a kept run's spelling (kKeptRunValue): those that end the
+// The words of a kept run's spelling (KeptDigitsParts): those that end the
 // number, over kMinKeptWordDigits digits or more, with kMinKeptRun digits or
 // more past the fixed ones before them.
 std::vector<CellWord> KeptRunWords(const std::vector<CellWord>& words, std::size_t cellCount,
@@ -97,33 +99,45 @@ struct AskedWords {
     bool Holds(std::size_t w) const { return w >= first && w < last; }
 };
 
-// What the words next to each other add: the value of the pairs people say
-// together; nullopt when their letters show an excluded word across a join
-// (SHI-TAKE), or, with oneLetterWordsInPairsOnly, when a one-letter word does
-// not begin a phrase as common as A CHILD: alone, a single letter is no word
-// to a reader. A pair that ends in one (UP A) adds nothing: it is no phrase
-// of its own.
-std::optional<std::int64_t> JoinedWordsValue(const Dictionary& dictionary,
-                                             std::string_view numberText,
-                                             const std::vector<SpelledWord>& words,
-                                             bool oneLetterWordsInPairsOnly, AskedWords asked = {});
+// What the words next to each other add: the strength of the pairs people
+// say together (PairStrength); nullopt when their letters show an excluded
+// word across a join (SHI-TAKE), or, with oneLetterWordsInPairsOnly, when a
+// one-letter word does not begin a phrase as common as A CHILD: alone, a
+// single letter is no word to a reader. A pair that ends in one (UP A) adds
+// nothing: it is no phrase of its own.
+std::optional<ValueParts> JoinedWordsParts(const Dictionary& dictionary,
+                                           std::string_view numberText,
+                                           const std::vector<SpelledWord>& words,
+                                           bool oneLetterWordsInPairsOnly, AskedWords asked = {});
 
-// What the digits a path keeps past the first fixed ones are worth
-// (kKeptRunValue, MemorableDigits): the runs before, between and after its
+// The digits a path keeps past the first fixed ones that read well
+// (kMinKeptRun, MemorableDigits): the runs before, between and after its
 // words.
-std::int64_t KeptDigitsValue(std::string_view numberText, const std::vector<SpelledWord>& words,
-                             std::size_t fixed);
+ValueParts KeptDigitsParts(std::string_view numberText, const std::vector<SpelledWord>& words,
+                           std::size_t fixed);
+inline std::int64_t KeptDigitsValue(const ValueWeights& weights, std::string_view numberText,
+                                    const std::vector<SpelledWord>& words, std::size_t fixed) {
+    return ValueOf(weights, KeptDigitsParts(numberText, words, fixed));
+}
 // The most KeptDigitsValue can give a number of that many digits past the
-// fixed ones.
-std::int64_t MostKeptDigitsValue(std::size_t coverable);
+// fixed ones; never below 0.
+std::int64_t MostKeptDigitsValue(const ValueWeights& weights, std::size_t coverable);
 
 // What a whole path adds to its pieces' values, which the ranked search
-// cannot see piece by piece: its pairs (JoinedWordsValue, nullopt when it
-// must be kept out) and its kept digits (KeptDigitsValue).
-std::optional<std::int64_t> WholePathValue(const Dictionary& dictionary,
+// cannot see piece by piece: its pairs (JoinedWordsParts, nullopt when it
+// must be kept out) and its kept digits (KeptDigitsParts).
+std::optional<std::int64_t> WholePathValue(const ValueWeights& weights,
+                                           const Dictionary& dictionary,
                                            std::string_view numberText,
                                            const std::vector<SpelledWord>& words, std::size_t fixed,
                                            bool oneLetterWordsInPairsOnly, AskedWords asked = {});
+
+// Every feature of a found spelling of numberText: its words, its runs and
+// what the whole adds, as the search valued it (so that the value of the
+// parts is the spelling's value, give or take a millionth a piece). For the
+// fit of the weights and its tests.
+ValueParts SpellingParts(const Dictionary& dictionary, std::string_view numberText,
+                         const Spelling& spelling, std::size_t fixed);
 
 // The search's path made a spelling: what the whole adds (WholePathValue)
 // added and its score set; coverable: the digits words may cover.

@@ -5,16 +5,43 @@
 
 namespace tallamor {
 
-std::int64_t WordValue(std::int64_t weight, std::size_t digits, std::size_t extra) {
-    const auto d = static_cast<std::int64_t>(digits);
-    return weight * d * d - kPiecePenalty - kExtraLetterCost * static_cast<std::int64_t>(extra);
+ValueParts WordParts(std::int64_t weight, WordKind kind, std::size_t digits, std::size_t extra) {
+    const double d = double(digits);
+    ValueParts parts;
+    parts[ValueFeature::Commonness] = double(weight) / double(kValueUnit) * d * d;
+    parts[ValueFeature::Squares] = d * d;
+    parts[ValueFeature::Letters] = d;
+    parts[ValueFeature::Pieces] = 1;
+    parts[ValueFeature::ExtraLetters] = double(extra);
+    parts[ValueFeature::LongerWords] = extra > 0 ? 1 : 0;
+    parts[ValueFeature::OneLetterWords] = digits + extra == 1 ? 1 : 0;
+    if (kind == WordKind::Abbreviation) parts[ValueFeature::AbbreviationSquares] = d * d;
+    if (kind == WordKind::Name) parts[ValueFeature::NameSquares] = d * d;
+    if (kind == WordKind::Brand) parts[ValueFeature::BrandSquares] = d * d;
+    return parts;
 }
 
-std::int64_t PairValue(std::uint64_t count) {
+std::int64_t WordValue(const ValueWeights& weights, std::int64_t weight, WordKind kind,
+                       std::size_t digits, std::size_t extra) {
+    return ValueOf(weights, WordParts(weight, kind, digits, extra));
+}
+
+ValueParts RunParts(bool afterWord) {
+    ValueParts parts;
+    parts[ValueFeature::Pieces] = afterWord ? 1 : 0;
+    return parts;
+}
+
+double PairStrength(std::uint64_t count) {
     if (count == 0) return 0;
-    // 10 million times and less: the base; 100 billion and more: twice it.
-    const double common = std::clamp((std::log10(double(count)) - 7.0) / 4.0, 0.0, 1.0);
-    return kPairValue + std::llround(double(kPairValue) * common);
+    // 10 million times and less: 1; 100 billion and more: 2.
+    return 1.0 + std::clamp((std::log10(double(count)) - 7.0) / 4.0, 0.0, 1.0);
+}
+
+std::int64_t MostPairValue(const ValueWeights& weights) {
+    ValueParts pair;
+    pair[ValueFeature::Pairs] = 2;
+    return std::max<std::int64_t>(0, ValueOf(weights, pair));
 }
 
 bool MemorableDigits(std::string_view run) {

@@ -2,44 +2,57 @@
 // How memorable a spelling is, as people read a vanity number: one or two
 // strong words, plain digits where no word fits, over many short fragments.
 //
-// A spelling's value is the sum of its pieces' values, higher better:
-//   a word     q * d^2 - P - e, where q is its commonness (the dictionary's
-//              Weight, 0.4 to 1), d the digits it covers and e its letters
-//              past the number's end (kMaxExtraLetters): a longer word ranks
-//              with an exact one that covers as much, just after it unless
-//              it is the commoner word;
-//   a run      -P, unless it comes first or follows another run: the digits
-//              of a number's start (its country and area code) and any next
-//              to them cost nothing;
-// with P = kPiecePenalty. So a two-letter word in place of leading digits
-// gains at most 1 (4q - P), and a rare one loses to them; after a word,
-// digits cost a piece as a word does, and there length and commonness
-// decide. Long common words dominate. Values are in millionths, so sums are
-// exact and ties are real (then the display text decides).
+// A spelling's value is the weighted sum of its features (value_features.h),
+// higher better, each worked out in one place:
+//   a word     (WordParts) its commonness q * d^2, where q is the
+//              dictionary's Weight (0.4 to 1) and d the digits it covers;
+//              d^2 and d; one piece; its letters past the number's end
+//              (kMaxExtraLetters), and whether it has any; one letter
+//              alone; d^2 again by its kind (abbreviation, name, brand);
+//   a run      (RunValue) one piece, unless it comes first or follows
+//              another run: the digits of a number's start (its country and
+//              area code) and any next to them cost nothing;
+//   two words  side by side that people say together (PairStrength);
+//   kept digits (KeptDigitsParts, spelling_parts.h) the exchange kept before
+//              one word (617-555-COOL), and written groups easy to remember.
+// With the weights first set by hand (kHandSetWeights) a word is worth
+// q * d^2 - 3 - e: long common words dominate; a two-letter word in place of
+// leading digits gains at most 1, and a rare one loses to them. The weights
+// in use are fitted to real numbers (kFittedWeights). Values are in
+// millionths, so sums are exact and ties are real (then the display text
+// decides).
 //
 // The score, 0 to 100, compares spellings of different numbers:
 // 100 * sqrt(max(0, value)) / n, rounded, where n is the number of digits
 // words may cover (7 for a North American number): all digits score 0 unless
-// they are easy to remember (555-0000: 35), one of the commonest words over
-// all seven digits 97.
+// they are easy to remember, one of the commonest words over all seven
+// digits near 100.
 
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
+#include "dictionary.h"
+#include "fitted_value_weights.h"
+#include "value_features.h"
+#include "word_kind.h"
+
 namespace tallamor {
 
-inline constexpr std::int64_t kValueUnit = 1'000'000;
-inline constexpr std::int64_t kPiecePenalty = 3 * kValueUnit;
-inline constexpr std::int64_t kExtraLetterCost = kValueUnit;
+// A word's features. weight: Dictionary::Weight, in millionths; digits: the
+// digits it covers; extra: its letters past the number's end.
+ValueParts WordParts(std::int64_t weight, WordKind kind, std::size_t digits, std::size_t extra);
+std::int64_t WordValue(const ValueWeights& weights, std::int64_t weight, WordKind kind,
+                       std::size_t digits, std::size_t extra);
+inline std::int64_t WordValue(const ValueWeights& weights, const Dictionary& dictionary,
+                              Dictionary::WordId id, std::size_t digits, std::size_t extra) {
+    return WordValue(weights, dictionary.Weight(id), dictionary.Kind(id), digits, extra);
+}
 
-// weight: Dictionary::Weight, in millionths.
-std::int64_t WordValue(std::int64_t weight, std::size_t digits, std::size_t extra);
-
-// A run of digits: a piece that costs after a word, nothing first or after
-// another run.
-constexpr std::int64_t RunValue(bool afterWord) {
-    return afterWord ? -kPiecePenalty : 0;
+// A run of digits: a piece after a word, nothing first or after another run.
+ValueParts RunParts(bool afterWord);
+inline std::int64_t RunValue(const ValueWeights& weights, bool afterWord) {
+    return ValueOf(weights, RunParts(afterWord));
 }
 
 // A counted word worth less is left out of spellings: plain digits read
@@ -51,25 +64,22 @@ inline constexpr std::int64_t kMinWordValue = kValueUnit / 2;
 
 // Two words next to each other that people say together (CALL ME, RED
 // CROSS; count: how often, from the pairs list, listed from a few million
-// on) read as one phrase: worth kPairValue, up to twice that for the
-// commonest pairs. Enough to put a phrase before two unrelated words of the
-// same length, not to let short fillers in.
-inline constexpr std::int64_t kPairValue = 3 * kValueUnit;
-std::int64_t PairValue(std::uint64_t count);
+// on) read as one phrase: 1, up to 2 for the commonest pairs; 0 when not
+// listed.
+double PairStrength(std::uint64_t count);
+// The most a pair can add, for bounds: never below 0.
+std::int64_t MostPairValue(const ValueWeights& weights);
 
 // Digits kept read well in two forms people choose. Three digits or more
 // kept right before one word that ends the number and covers four digits or
 // more (617-555-COOL, 1-800-347-WATER: the exchange kept, the word over the
-// line) are worth kKeptRunValue, about what a common three-letter word over
-// them would be: NXX-WORD is how such numbers are advertised.
-inline constexpr std::int64_t kKeptRunValue = 5 * kValueUnit;
+// line): NXX-WORD is how such numbers are advertised.
 inline constexpr std::size_t kMinKeptRun = 3;
 inline constexpr std::size_t kMinKeptWordDigits = 4;
 // And a group of digits as the number is written (between its dashes), kept
 // whole, easy to remember in itself, of kMinMemorableRun digits or more: one
 // digit repeated (222, 7777), a run up or down (1234, 4321), or a digit
-// followed by zeros (5000). Worth kMemorableDigitsValue each.
-inline constexpr std::int64_t kMemorableDigitsValue = 3 * kValueUnit;
+// followed by zeros (5000).
 inline constexpr std::size_t kMinMemorableRun = 3;
 bool MemorableDigits(std::string_view run);
 

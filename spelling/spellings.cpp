@@ -23,18 +23,18 @@ std::size_t ShortestWord(std::size_t minLength) {
 // Only a counted word can be known to be rare: words without a count (all of
 // them without the counts list, or with --dict) keep theirs, and one-letter
 // words are kept for the phrases they begin and judged by those.
-bool WorthItsPlace(const Dictionary& dictionary, Dictionary::WordId id, std::size_t cells,
-                   std::size_t extra) {
+bool WorthItsPlace(const Dictionary& dictionary, const ValueWeights& weights, Dictionary::WordId id,
+                   std::size_t cells, std::size_t extra) {
     if (cells + extra < 2 || dictionary.Count(id) == 0) return true;
-    return WordValue(dictionary.Weight(id), cells, extra) >= kMinWordValue;
+    return WordValue(weights, dictionary, id, cells, extra) >= kMinWordValue;
 }
 
 // The words that may cover the digits from cell first on: never a 0 or a 1,
 // never shorter than minLength, never too rare for their length
 // (WorthItsPlace); those that run past the end last.
-void AddWordsFrom(const Dictionary& dictionary, std::string_view digits, std::size_t first,
-                  std::size_t minLength, std::vector<Dictionary::DigitMatch>& matches,
-                  std::vector<CellWord>& words) {
+void AddWordsFrom(const Dictionary& dictionary, const ValueWeights& weights,
+                  std::string_view digits, std::size_t first, std::size_t minLength,
+                  std::vector<Dictionary::DigitMatch>& matches, std::vector<CellWord>& words) {
     std::size_t end = first;
     while (end < digits.size() && IsLetterDigit(digits[end])) ++end;
     const auto cell = static_cast<std::uint32_t>(first);
@@ -42,7 +42,7 @@ void AddWordsFrom(const Dictionary& dictionary, std::string_view digits, std::si
     for (const auto& match : matches) {
         if (match.length < minLength) continue;
         for (Dictionary::WordId id = match.first; id < match.last; ++id) {
-            if (WorthItsPlace(dictionary, id, match.length, 0))
+            if (WorthItsPlace(dictionary, weights, id, match.length, 0))
                 words.push_back({cell, static_cast<std::uint32_t>(match.length), id});
         }
     }
@@ -51,7 +51,8 @@ void AddWordsFrom(const Dictionary& dictionary, std::string_view digits, std::si
     for (const Dictionary::WordId id :
          dictionary.WordsExtending(digits.substr(first), kMaxExtraLetters)) {
         const std::size_t length = dictionary.Word(id).size();
-        if (length < minLength || !WorthItsPlace(dictionary, id, inside, length - inside)) continue;
+        if (length < minLength || !WorthItsPlace(dictionary, weights, id, inside, length - inside))
+            continue;
         words.push_back({cell, static_cast<std::uint32_t>(inside), id,
                          static_cast<std::uint32_t>(length - inside)});
     }
@@ -59,12 +60,13 @@ void AddWordsFrom(const Dictionary& dictionary, std::string_view digits, std::si
 
 }  // namespace
 
-void AddSpellingWords(const Dictionary& dictionary, std::string_view digits, std::size_t fixed,
-                      std::size_t minLength, std::vector<CellWord>& words) {
+void AddSpellingWords(const Dictionary& dictionary, const ValueWeights& weights,
+                      std::string_view digits, std::size_t fixed, std::size_t minLength,
+                      std::vector<CellWord>& words) {
     const std::size_t start = words.size();
     std::vector<Dictionary::DigitMatch> matches;
     for (std::size_t first = fixed; first < digits.size(); ++first)
-        AddWordsFrom(dictionary, digits, first, ShortestWord(minLength), matches, words);
+        AddWordsFrom(dictionary, weights, digits, first, ShortestWord(minLength), matches, words);
     if (!OneLetterPhrases(minLength)) return;
     // A one-letter word only where a word after it makes a common phrase
     // with it: elsewhere it could only fill a path that is then dropped.
@@ -159,11 +161,11 @@ bool Adjacent(std::string_view numberText, const SpelledWord& left, const Spelle
                                      std::string_view::npos;
 }
 
-std::optional<std::int64_t> JoinedWordsValue(const Dictionary& dictionary,
-                                             std::string_view numberText,
-                                             const std::vector<SpelledWord>& words,
-                                             bool oneLetterWordsInPairsOnly, AskedWords asked) {
-    std::int64_t value = 0;
+std::optional<ValueParts> JoinedWordsParts(const Dictionary& dictionary,
+                                           std::string_view numberText,
+                                           const std::vector<SpelledWord>& words,
+                                           bool oneLetterWordsInPairsOnly, AskedWords asked) {
+    ValueParts parts;
     std::string joined;
     std::vector<bool> paired(words.size(), false);  // begins a pair
     for (std::size_t w = 0; w < words.size(); ++w) {
@@ -175,7 +177,7 @@ std::optional<std::int64_t> JoinedWordsValue(const Dictionary& dictionary,
             const std::uint64_t count = endsInLetter || !left.id || !right.id
                                             ? 0
                                             : dictionary.PairCount(*left.id, *right.id);
-            value += PairValue(count);
+            parts[ValueFeature::Pairs] += PairStrength(count);
             if (count >= kCommonPhraseCount) paired[w - 1] = true;
         } else {
             joined.clear();
@@ -189,19 +191,19 @@ std::optional<std::int64_t> JoinedWordsValue(const Dictionary& dictionary,
     for (std::size_t w = 0; w < words.size() && oneLetterWordsInPairsOnly; ++w) {
         if (words[w].letters.size() == 1 && !paired[w] && !asked.Holds(w)) return std::nullopt;
     }
-    return value;
+    return parts;
 }
 
-std::int64_t KeptDigitsValue(std::string_view numberText, const std::vector<SpelledWord>& words,
-                             std::size_t fixed) {
-    std::int64_t value = 0;
+ValueParts KeptDigitsParts(std::string_view numberText, const std::vector<SpelledWord>& words,
+                           std::size_t fixed) {
+    ValueParts parts;
     for (const DigitGroup& group : MemorableGroups(numberText, fixed)) {
         const bool kept = std::none_of(words.begin(), words.end(), [&](const SpelledWord& w) {
             return w.start < group.end && w.start + w.length > group.start;
         });
-        if (kept) value += kMemorableDigitsValue;
+        if (kept) parts[ValueFeature::MemorableGroups] += 1;
     }
-    if (words.size() != 1) return value;
+    if (words.size() != 1) return parts;
     // One word that ends the number, the digits before it kept.
     const SpelledWord& word = words.front();
     const auto before = static_cast<std::size_t>(std::count_if(
@@ -211,23 +213,56 @@ std::int64_t KeptDigitsValue(std::string_view numberText, const std::vector<Spel
         numberText.find_first_not_of('-', word.start + word.length) == std::string_view::npos;
     const std::size_t wordDigits = word.letters.size() - word.extra;  // one letter a digit
     if (before >= fixed + kMinKeptRun && endsTheNumber && wordDigits >= kMinKeptWordDigits)
-        value += kKeptRunValue;
-    return value;
+        parts[ValueFeature::KeptExchange] = 1;
+    return parts;
 }
 
-std::int64_t MostKeptDigitsValue(std::size_t coverable) {
-    return kKeptRunValue +
-           static_cast<std::int64_t>(coverable / kMinMemorableRun) * kMemorableDigitsValue;
+std::int64_t MostKeptDigitsValue(const ValueWeights& weights, std::size_t coverable) {
+    ValueParts most;
+    most[ValueFeature::KeptExchange] = weights[ValueFeature::KeptExchange] > 0 ? 1 : 0;
+    most[ValueFeature::MemorableGroups] =
+        weights[ValueFeature::MemorableGroups] > 0 ? double(coverable / kMinMemorableRun) : 0;
+    return ValueOf(weights, most);
 }
 
-std::optional<std::int64_t> WholePathValue(const Dictionary& dictionary,
+std::optional<std::int64_t> WholePathValue(const ValueWeights& weights,
+                                           const Dictionary& dictionary,
                                            std::string_view numberText,
                                            const std::vector<SpelledWord>& words, std::size_t fixed,
                                            bool oneLetterWordsInPairsOnly, AskedWords asked) {
-    const std::optional<std::int64_t> joined =
-        JoinedWordsValue(dictionary, numberText, words, oneLetterWordsInPairsOnly, asked);
-    if (!joined) return std::nullopt;
-    return *joined + KeptDigitsValue(numberText, words, fixed);
+    std::optional<ValueParts> parts =
+        JoinedWordsParts(dictionary, numberText, words, oneLetterWordsInPairsOnly, asked);
+    if (!parts) return std::nullopt;
+    *parts += KeptDigitsParts(numberText, words, fixed);
+    return ValueOf(weights, *parts);
+}
+
+ValueParts SpellingParts(const Dictionary& dictionary, std::string_view numberText,
+                         const Spelling& spelling, std::size_t fixed) {
+    ValueParts parts;
+    std::size_t end = 0;  // past the last word
+    const auto runBefore = [&](std::size_t start, bool afterWord) {
+        if (numberText.substr(end, start - end).find_first_not_of('-') != std::string_view::npos)
+            parts += RunParts(afterWord);
+    };
+    for (std::size_t w = 0; w < spelling.words.size(); ++w) {
+        const SpelledWord& word = spelling.words[w];
+        runBefore(word.start, w > 0);
+        const std::size_t digits = word.letters.size() - word.extra;
+        if (word.id) {
+            parts += WordParts(dictionary.Weight(*word.id), dictionary.Kind(*word.id), digits,
+                               word.extra);
+        } else {
+            parts += WordParts(kValueUnit, WordKind::Word, digits, word.extra);
+        }
+        end = word.start + word.length;
+    }
+    runBefore(numberText.size(), !spelling.words.empty());
+    // Pairs as the search counts them: a one-letter word alone is no matter here.
+    if (const auto joined = JoinedWordsParts(dictionary, numberText, spelling.words, false))
+        parts += *joined;
+    parts += KeptDigitsParts(numberText, spelling.words, fixed);
+    return parts;
 }
 
 Spelling Finished(Spelling path, std::int64_t wholeValue, std::size_t coverable) {
@@ -277,7 +312,7 @@ std::vector<Spelling> FindSpellings(const Dictionary& dictionary, NumberToSpell 
 
     const std::size_t fixed = FixedDigits(digits, number.kept, options.whole);
     std::vector<CellWord> words;
-    AddSpellingWords(dictionary, digits, fixed, options.minLength, words);
+    AddSpellingWords(dictionary, options.weights, digits, fixed, options.minLength, words);
 
     // The search ranks word by word; the pairs of words next to each other
     // then rerank a pool a little larger than asked for, and keep out what
@@ -287,12 +322,13 @@ std::vector<Spelling> FindSpellings(const Dictionary& dictionary, NumberToSpell 
     std::vector<Spelling> spellings;
     // Whether the search returned fewer paths than the pool: every path seen.
     const auto rerank = [&](const std::vector<CellWord>& from, std::size_t pool) {
-        std::vector<Spelling> paths =
-            BestPaths(dictionary, numberText, cells, from, pool, RankBy::Memorable);
+        std::vector<Spelling> paths = BestPaths(dictionary, numberText, cells, from, pool,
+                                                RankBy::Memorable, options.weights);
         const std::size_t found = paths.size();
         for (Spelling& path : paths) {
-            const std::optional<std::int64_t> joined = WholePathValue(
-                dictionary, numberText, path.words, fixed, OneLetterPhrases(options.minLength));
+            const std::optional<std::int64_t> joined =
+                WholePathValue(options.weights, dictionary, numberText, path.words, fixed,
+                               OneLetterPhrases(options.minLength));
             if (!joined) continue;
             const bool known = std::any_of(spellings.begin(), spellings.end(),
                                            [&](const Spelling& s) { return s.text == path.text; });

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "dictionary.h"
+#include "fitted_value_weights.h"
 #include "spelling.h"
 
 namespace tallamor {
@@ -39,6 +40,8 @@ struct SpellingOptions {
     std::size_t limit = 20;
     std::size_t minLength = 2;  // shorter words do not count
     bool whole = false;         // words may cover the digits a number keeps too
+    // What a spelling's features are worth (spelling_value.h).
+    ValueWeights weights = kFittedWeights;
 };
 
 // The leading digits of a number's digits that words may not cover: none

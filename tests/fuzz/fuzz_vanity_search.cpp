@@ -88,14 +88,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                spanned.size() < kMinDigitsBeforeExtra))) {
                 std::abort();
             }
-            value += WordValue(dictionary.Weight(*word.id), spanned.size(), extra);
+            value += WordValue(options.weights, dictionary, *word.id, spanned.size(), extra);
             const std::size_t next = last ? text.size() : spelling.words[w + 1].start;
             const std::size_t end = word.start + word.length;
-            if (!Digits(text.substr(end, next - end)).empty()) value -= kPiecePenalty;
+            if (!Digits(text.substr(end, next - end)).empty())
+                value += RunValue(options.weights, true);
             letters += spanned.size();
         }
-        value +=
-            KeptDigitsValue(text, spelling.words, FixedDigits(digits, std::nullopt, options.whole));
+        value += KeptDigitsValue(options.weights, text, spelling.words,
+                                 FixedDigits(digits, std::nullopt, options.whole));
         if (letters != spelling.letters || value != spelling.value) std::abort();
         if (s > 0 && (value > spellings[s - 1].value ||
                       (value == spellings[s - 1].value && spelling.text < spellings[s - 1].text)))
