@@ -53,9 +53,10 @@ std::int64_t BestSpellings::MostValue(std::size_t fixed) const {
                 end == n ? 0
                          : std::max(fromCell_[end + 1] + RunValue(options_.weights, true),
                                     fromWord_[end] + mostPairValue);
-            fromWord_[c] = std::max(fromWord_[c], WordValue(options_.weights, dictionary_,
-                                                            word.word, word.length, word.extra) +
-                                                      after);
+            fromWord_[c] =
+                std::max(fromWord_[c], WordValue(options_.weights, dictionary_, word.word,
+                                                 word.length, word.extra, end == n) +
+                                           after);
         }
         fromCell_[c] = std::max(fromCell_[c + 1], fromWord_[c]);  // a run is free after a run
     }
@@ -74,10 +75,13 @@ std::optional<Spelling> BestSpellings::Best(NumberToSpell number, int minScore) 
     }
     const std::size_t fixed = FixedDigits(digits, number.kept, options_.whole);
     words_.clear();
-    AddSpellingWords(dictionary_, options_.weights, digits, fixed, options_.minLength, words_);
+    AddSpellingWords(dictionary_, digits, fixed, options_.minLength, words_);
     const std::size_t coverable = digits.size() - fixed;
-    const std::int64_t mostKept = MostKeptDigitsValue(options_.weights, coverable);
-    if (minScore > 0 && SpellingScore(MostValue(fixed) + mostKept, coverable) < minScore)
+    // What the whole path may add besides its pairs.
+    const std::int64_t mostBesidesPairs =
+        MostKeptDigitsValue(options_.weights, coverable) + MostWeakestWordValue(options_.weights);
+    if (minScore > 0 &&
+        SpellingScore(options_.weights, MostValue(fixed) + mostBesidesPairs, coverable) < minScore)
         return std::nullopt;
 
     // Pairs add at most this to a path for each two words side by side.
@@ -91,13 +95,14 @@ std::optional<Spelling> BestSpellings::Best(NumberToSpell number, int minScore) 
             // A path that cannot reach the best so far even with every pair.
             const std::int64_t reach =
                 path.value + AdjacentPairs(numberText, path.words) * mostPairValue +
-                KeptDigitsValue(options_.weights, numberText, path.words, fixed);
+                KeptDigitsValue(options_.weights, numberText, path.words, fixed) +
+                ValueOf(options_.weights, WeakestWordParts(dictionary_, path.words));
             if (best && reach < best->value) continue;
             const std::optional<std::int64_t> joined =
                 WholePathValue(options_.weights, dictionary_, numberText, path.words, fixed,
                                OneLetterPhrases(options_.minLength));
             if (!joined) continue;
-            Spelling spelling = Finished(std::move(path), *joined, coverable);
+            Spelling spelling = Finished(options_.weights, std::move(path), *joined, coverable);
             if (!best || Before(spelling, *best)) best = std::move(spelling);
         }
         return paths.size() < pool;

@@ -203,10 +203,12 @@ std::optional<Spelling> PatternSpeller::Valued(std::string_view numberText,
         }
         const std::size_t extra =
             piece.letters.size() - std::min(piece.letters.size(), piece.cells);
+        const bool ends = piece.first + piece.cells == cells.size();
         spelling.value +=
             piece.word
-                ? WordValue(options_.weights, dictionary_, *piece.word, piece.cells, extra)
-                : WordValue(options_.weights, kValueUnit, WordKind::Word, piece.cells, extra);
+                ? WordValue(options_.weights, dictionary_, *piece.word, piece.cells, extra, ends)
+                : WordValue(options_.weights,
+                            {kValueUnit, WordKind::Word, piece.cells, extra, ends});
         if (piece.ofPattern) {
             if (asked.first == asked.last) asked.first = spelling.words.size();
             asked.last = spelling.words.size() + 1;
@@ -224,7 +226,7 @@ std::optional<Spelling> PatternSpeller::Valued(std::string_view numberText,
                        OneLetterPhrases(options_.minLength), asked);
     if (!joined) return std::nullopt;
     spelling.text = ShownSpelling(dictionary_, numberText, spelling, LetterForm::Keypad);
-    return Finished(std::move(spelling), *joined, cells.size() - fixed);
+    return Finished(options_.weights, std::move(spelling), *joined, cells.size() - fixed);
 }
 
 }  // namespace tallamor

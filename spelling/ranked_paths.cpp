@@ -201,9 +201,10 @@ Search::Search(const Dictionary& dictionary, std::string_view text, const std::v
     for (const CellWord& word : words_) {
         ++wordsFrom_[word.first + 1];
         wordEndsAt_[word.first + word.length] = true;
-        values_.push_back(rankBy_ == RankBy::Coverage ? dictionary_.Weight(word.word)
-                                                      : WordValue(weights_, dictionary_, word.word,
-                                                                  word.length, word.extra));
+        values_.push_back(rankBy_ == RankBy::Coverage
+                              ? dictionary_.Weight(word.word)
+                              : WordValue(weights_, dictionary_, word.word, word.length, word.extra,
+                                          word.first + word.length == n));
     }
     for (std::size_t c = 1; c < wordsFrom_.size(); ++c) wordsFrom_[c] += wordsFrom_[c - 1];
     // Emptied, not freed: each state's list keeps its room for the next search.

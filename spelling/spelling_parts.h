@@ -28,9 +28,8 @@ void CellsOf(std::string_view numberText, NumberCells& into);  // reusing into's
 // The words that may cover digits from cell fixed on: never over a 0 or a 1,
 // never shorter than minLength (at 2, one-letter words too where a word after
 // them makes a common phrase with them); sorted by their first cell.
-void AddSpellingWords(const Dictionary& dictionary, const ValueWeights& weights,
-                      std::string_view digits, std::size_t fixed, std::size_t minLength,
-                      std::vector<CellWord>& words);
+void AddSpellingWords(const Dictionary& dictionary, std::string_view digits, std::size_t fixed,
+                      std::size_t minLength, std::vector<CellWord>& words);
 
 // The words without the one-letter ones: a search again when the paths with
 // them were dropped (JoinedWordsValue).
@@ -123,9 +122,17 @@ inline std::int64_t KeptDigitsValue(const ValueWeights& weights, std::string_vie
 // fixed ones; never below 0.
 std::int64_t MostKeptDigitsValue(const ValueWeights& weights, std::size_t coverable);
 
+// The weakest word of a path: how far its least common word falls short of
+// the commonest, 1 - q (Dictionary::Weight in units; a word no list holds
+// 1), at least 0; 0 for a path of digits alone, which has no weak word.
+ValueParts WeakestWordParts(const Dictionary& dictionary, const std::vector<SpelledWord>& words);
+// The most WeakestWordParts can add; never below 0.
+std::int64_t MostWeakestWordValue(const ValueWeights& weights);
+
 // What a whole path adds to its pieces' values, which the ranked search
 // cannot see piece by piece: its pairs (JoinedWordsParts, nullopt when it
-// must be kept out) and its kept digits (KeptDigitsParts).
+// must be kept out), its kept digits (KeptDigitsParts) and its weakest word
+// (WeakestWordParts).
 std::optional<std::int64_t> WholePathValue(const ValueWeights& weights,
                                            const Dictionary& dictionary,
                                            std::string_view numberText,
@@ -141,6 +148,7 @@ ValueParts SpellingParts(const Dictionary& dictionary, std::string_view numberTe
 
 // The search's path made a spelling: what the whole adds (WholePathValue)
 // added and its score set; coverable: the digits words may cover.
-Spelling Finished(Spelling path, std::int64_t wholeValue, std::size_t coverable);
+Spelling Finished(const ValueWeights& weights, Spelling path, std::int64_t wholeValue,
+                  std::size_t coverable);
 
 }  // namespace tallamor

@@ -5,25 +5,26 @@
 
 namespace tallamor {
 
-ValueParts WordParts(std::int64_t weight, WordKind kind, std::size_t digits, std::size_t extra) {
-    const double d = double(digits);
+ValueParts WordParts(const PlacedWord& word) {
+    const double d = double(word.digits);
+    const double q = double(word.weight) / double(kValueUnit);
+    const std::size_t letters = word.digits + word.extra;
     ValueParts parts;
-    parts[ValueFeature::Commonness] = double(weight) / double(kValueUnit) * d * d;
+    parts[ValueFeature::Commonness] = q * d * d;
     parts[ValueFeature::Squares] = d * d;
     parts[ValueFeature::Letters] = d;
+    parts[ValueFeature::Words] = 1;
+    parts[ValueFeature::WordCommonness] = q;
+    parts[ValueFeature::EndingWords] = word.ends || word.extra > 0 ? 1 : 0;
+    parts[ValueFeature::TwoLetterWords] = letters == 2 ? 1 : 0;
     parts[ValueFeature::Pieces] = 1;
-    parts[ValueFeature::ExtraLetters] = double(extra);
-    parts[ValueFeature::LongerWords] = extra > 0 ? 1 : 0;
-    parts[ValueFeature::OneLetterWords] = digits + extra == 1 ? 1 : 0;
-    if (kind == WordKind::Abbreviation) parts[ValueFeature::AbbreviationSquares] = d * d;
-    if (kind == WordKind::Name) parts[ValueFeature::NameSquares] = d * d;
-    if (kind == WordKind::Brand) parts[ValueFeature::BrandSquares] = d * d;
+    parts[ValueFeature::ExtraLetters] = double(word.extra);
+    parts[ValueFeature::LongerWords] = word.extra > 0 ? 1 : 0;
+    parts[ValueFeature::OneLetterWords] = letters == 1 ? 1 : 0;
+    if (word.kind == WordKind::Abbreviation) parts[ValueFeature::AbbreviationSquares] = d * d;
+    if (word.kind == WordKind::Name) parts[ValueFeature::NameSquares] = d * d;
+    if (word.kind == WordKind::Brand) parts[ValueFeature::BrandSquares] = d * d;
     return parts;
-}
-
-std::int64_t WordValue(const ValueWeights& weights, std::int64_t weight, WordKind kind,
-                       std::size_t digits, std::size_t extra) {
-    return ValueOf(weights, WordParts(weight, kind, digits, extra));
 }
 
 ValueParts RunParts(bool afterWord) {
@@ -56,9 +57,12 @@ bool MemorableDigits(std::string_view run) {
     return repeated || up || down || round;
 }
 
-int SpellingScore(std::int64_t value, std::size_t coverable) {
+int SpellingScore(const ValueWeights& weights, std::int64_t value, std::size_t coverable) {
     if (value <= 0 || coverable == 0) return 0;
-    const double score = 100.0 * std::sqrt(double(value) / double(kValueUnit)) / double(coverable);
+    const ValueParts top = WordParts({kValueUnit, WordKind::Word, coverable, 0, true});
+    const std::int64_t topValue = ValueOf(weights, top);
+    if (topValue <= 0) return 0;
+    const double score = 100.0 * std::sqrt(double(value) / double(topValue));
     return static_cast<int>(std::min(100.0, std::round(score)));
 }
 

@@ -6,9 +6,10 @@
 // higher better, each worked out in one place:
 //   a word     (WordParts) its commonness q * d^2, where q is the
 //              dictionary's Weight (0.4 to 1) and d the digits it covers;
-//              d^2 and d; one piece; its letters past the number's end
-//              (kMaxExtraLetters), and whether it has any; one letter
-//              alone; d^2 again by its kind (abbreviation, name, brand);
+//              d^2, d, q and one; one piece; whether it ends the number;
+//              its letters past the number's end (kMaxExtraLetters), and
+//              whether it has any; one or two letters; d^2 again by its
+//              kind (abbreviation, name, brand);
 //   a run      (RunValue) one piece, unless it comes first or follows
 //              another run: the digits of a number's start (its country and
 //              area code) and any next to them cost nothing;
@@ -23,10 +24,10 @@
 // decides).
 //
 // The score, 0 to 100, compares spellings of different numbers:
-// 100 * sqrt(max(0, value)) / n, rounded, where n is the number of digits
-// words may cover (7 for a North American number): all digits score 0 unless
-// they are easy to remember, one of the commonest words over all seven
-// digits near 100.
+// 100 * sqrt(max(0, value) / top), rounded and at most 100, where top is the
+// value of one of the commonest words over all n digits words may cover (7
+// for a North American number): that word scores 100, digits alone 0 unless
+// they are easy to remember.
 
 #include <cstddef>
 #include <cstdint>
@@ -40,13 +41,23 @@
 namespace tallamor {
 
 // A word's features. weight: Dictionary::Weight, in millionths; digits: the
-// digits it covers; extra: its letters past the number's end.
-ValueParts WordParts(std::int64_t weight, WordKind kind, std::size_t digits, std::size_t extra);
-std::int64_t WordValue(const ValueWeights& weights, std::int64_t weight, WordKind kind,
-                       std::size_t digits, std::size_t extra);
+// digits it covers; extra: its letters past the number's end; ends: whether
+// it ends the number (always so with extra letters).
+struct PlacedWord {
+    std::int64_t weight;
+    WordKind kind;
+    std::size_t digits;
+    std::size_t extra;
+    bool ends;
+};
+ValueParts WordParts(const PlacedWord& word);
+inline std::int64_t WordValue(const ValueWeights& weights, const PlacedWord& word) {
+    return ValueOf(weights, WordParts(word));
+}
 inline std::int64_t WordValue(const ValueWeights& weights, const Dictionary& dictionary,
-                              Dictionary::WordId id, std::size_t digits, std::size_t extra) {
-    return WordValue(weights, dictionary.Weight(id), dictionary.Kind(id), digits, extra);
+                              Dictionary::WordId id, std::size_t digits, std::size_t extra,
+                              bool ends) {
+    return WordValue(weights, {dictionary.Weight(id), dictionary.Kind(id), digits, extra, ends});
 }
 
 // A run of digits: a piece after a word, nothing first or after another run.
@@ -59,7 +70,8 @@ inline std::int64_t RunValue(const ValueWeights& weights, bool afterWord) {
 // better than a rare fragment (1-800-53-VALUE, not 1-800-LE-VALUE). Two-letter
 // words said less than about five thousand times in the counts fall under it
 // (ah, ma and us stay; le, rd and cd go), and a longer word only when it runs
-// far past the number.
+// far past the number. Valued by the hand-set weights: which words a search
+// may take does not change with the fit.
 inline constexpr std::int64_t kMinWordValue = kValueUnit / 2;
 
 // Two words next to each other that people say together (CALL ME, RED
@@ -84,6 +96,6 @@ inline constexpr std::size_t kMinMemorableRun = 3;
 bool MemorableDigits(std::string_view run);
 
 // value: a spelling's value; coverable: the digits words may cover.
-int SpellingScore(std::int64_t value, std::size_t coverable);
+int SpellingScore(const ValueWeights& weights, std::int64_t value, std::size_t coverable);
 
 }  // namespace tallamor

@@ -22,19 +22,21 @@ std::size_t ShortestWord(std::size_t minLength) {
 // Whether a word of two letters or more is worth its place (kMinWordValue).
 // Only a counted word can be known to be rare: words without a count (all of
 // them without the counts list, or with --dict) keep theirs, and one-letter
-// words are kept for the phrases they begin and judged by those.
-bool WorthItsPlace(const Dictionary& dictionary, const ValueWeights& weights, Dictionary::WordId id,
-                   std::size_t cells, std::size_t extra) {
+// words are kept for the phrases they begin and judged by those. Valued by
+// the hand-set weights, so that the words a search may take do not change
+// with the weights fitted on what it found.
+bool WorthItsPlace(const Dictionary& dictionary, Dictionary::WordId id, std::size_t cells,
+                   std::size_t extra) {
     if (cells + extra < 2 || dictionary.Count(id) == 0) return true;
-    return WordValue(weights, dictionary, id, cells, extra) >= kMinWordValue;
+    return WordValue(kHandSetWeights, dictionary, id, cells, extra, true) >= kMinWordValue;
 }
 
 // The words that may cover the digits from cell first on: never a 0 or a 1,
 // never shorter than minLength, never too rare for their length
 // (WorthItsPlace); those that run past the end last.
-void AddWordsFrom(const Dictionary& dictionary, const ValueWeights& weights,
-                  std::string_view digits, std::size_t first, std::size_t minLength,
-                  std::vector<Dictionary::DigitMatch>& matches, std::vector<CellWord>& words) {
+void AddWordsFrom(const Dictionary& dictionary, std::string_view digits, std::size_t first,
+                  std::size_t minLength, std::vector<Dictionary::DigitMatch>& matches,
+                  std::vector<CellWord>& words) {
     std::size_t end = first;
     while (end < digits.size() && IsLetterDigit(digits[end])) ++end;
     const auto cell = static_cast<std::uint32_t>(first);
@@ -42,7 +44,7 @@ void AddWordsFrom(const Dictionary& dictionary, const ValueWeights& weights,
     for (const auto& match : matches) {
         if (match.length < minLength) continue;
         for (Dictionary::WordId id = match.first; id < match.last; ++id) {
-            if (WorthItsPlace(dictionary, weights, id, match.length, 0))
+            if (WorthItsPlace(dictionary, id, match.length, 0))
                 words.push_back({cell, static_cast<std::uint32_t>(match.length), id});
         }
     }
@@ -51,8 +53,7 @@ void AddWordsFrom(const Dictionary& dictionary, const ValueWeights& weights,
     for (const Dictionary::WordId id :
          dictionary.WordsExtending(digits.substr(first), kMaxExtraLetters)) {
         const std::size_t length = dictionary.Word(id).size();
-        if (length < minLength || !WorthItsPlace(dictionary, weights, id, inside, length - inside))
-            continue;
+        if (length < minLength || !WorthItsPlace(dictionary, id, inside, length - inside)) continue;
         words.push_back({cell, static_cast<std::uint32_t>(inside), id,
                          static_cast<std::uint32_t>(length - inside)});
     }
@@ -60,13 +61,12 @@ void AddWordsFrom(const Dictionary& dictionary, const ValueWeights& weights,
 
 }  // namespace
 
-void AddSpellingWords(const Dictionary& dictionary, const ValueWeights& weights,
-                      std::string_view digits, std::size_t fixed, std::size_t minLength,
-                      std::vector<CellWord>& words) {
+void AddSpellingWords(const Dictionary& dictionary, std::string_view digits, std::size_t fixed,
+                      std::size_t minLength, std::vector<CellWord>& words) {
     const std::size_t start = words.size();
     std::vector<Dictionary::DigitMatch> matches;
     for (std::size_t first = fixed; first < digits.size(); ++first)
-        AddWordsFrom(dictionary, weights, digits, first, ShortestWord(minLength), matches, words);
+        AddWordsFrom(dictionary, digits, first, ShortestWord(minLength), matches, words);
     if (!OneLetterPhrases(minLength)) return;
     // A one-letter word only where a word after it makes a common phrase
     // with it: elsewhere it could only fill a path that is then dropped.
@@ -225,6 +225,22 @@ std::int64_t MostKeptDigitsValue(const ValueWeights& weights, std::size_t covera
     return ValueOf(weights, most);
 }
 
+ValueParts WeakestWordParts(const Dictionary& dictionary, const std::vector<SpelledWord>& words) {
+    ValueParts parts;
+    if (words.empty()) return parts;
+    std::int64_t weakest = Dictionary::kMostWeight;
+    for (const SpelledWord& word : words)
+        weakest = std::min(weakest, word.id ? dictionary.Weight(*word.id) : kValueUnit);
+    parts[ValueFeature::WeakestWord] = std::max(0.0, 1.0 - double(weakest) / double(kValueUnit));
+    return parts;
+}
+
+std::int64_t MostWeakestWordValue(const ValueWeights& weights) {
+    ValueParts most;
+    most[ValueFeature::WeakestWord] = 1;
+    return std::max<std::int64_t>(0, ValueOf(weights, most));
+}
+
 std::optional<std::int64_t> WholePathValue(const ValueWeights& weights,
                                            const Dictionary& dictionary,
                                            std::string_view numberText,
@@ -234,6 +250,7 @@ std::optional<std::int64_t> WholePathValue(const ValueWeights& weights,
         JoinedWordsParts(dictionary, numberText, words, oneLetterWordsInPairsOnly, asked);
     if (!parts) return std::nullopt;
     *parts += KeptDigitsParts(numberText, words, fixed);
+    *parts += WeakestWordParts(dictionary, words);
     return ValueOf(weights, *parts);
 }
 
@@ -249,25 +266,25 @@ ValueParts SpellingParts(const Dictionary& dictionary, std::string_view numberTe
         const SpelledWord& word = spelling.words[w];
         runBefore(word.start, w > 0);
         const std::size_t digits = word.letters.size() - word.extra;
-        if (word.id) {
-            parts += WordParts(dictionary.Weight(*word.id), dictionary.Kind(*word.id), digits,
-                               word.extra);
-        } else {
-            parts += WordParts(kValueUnit, WordKind::Word, digits, word.extra);
-        }
         end = word.start + word.length;
+        const bool ends = numberText.find_first_not_of('-', end) == std::string_view::npos;
+        parts += word.id ? WordParts({dictionary.Weight(*word.id), dictionary.Kind(*word.id),
+                                      digits, word.extra, ends})
+                         : WordParts({kValueUnit, WordKind::Word, digits, word.extra, ends});
     }
     runBefore(numberText.size(), !spelling.words.empty());
     // Pairs as the search counts them: a one-letter word alone is no matter here.
     if (const auto joined = JoinedWordsParts(dictionary, numberText, spelling.words, false))
         parts += *joined;
     parts += KeptDigitsParts(numberText, spelling.words, fixed);
+    parts += WeakestWordParts(dictionary, spelling.words);
     return parts;
 }
 
-Spelling Finished(Spelling path, std::int64_t wholeValue, std::size_t coverable) {
+Spelling Finished(const ValueWeights& weights, Spelling path, std::int64_t wholeValue,
+                  std::size_t coverable) {
     path.value += wholeValue;
-    path.score = SpellingScore(path.value, coverable);
+    path.score = SpellingScore(weights, path.value, coverable);
     return path;
 }
 
@@ -312,7 +329,7 @@ std::vector<Spelling> FindSpellings(const Dictionary& dictionary, NumberToSpell 
 
     const std::size_t fixed = FixedDigits(digits, number.kept, options.whole);
     std::vector<CellWord> words;
-    AddSpellingWords(dictionary, options.weights, digits, fixed, options.minLength, words);
+    AddSpellingWords(dictionary, digits, fixed, options.minLength, words);
 
     // The search ranks word by word; the pairs of words next to each other
     // then rerank a pool a little larger than asked for, and keep out what
@@ -333,7 +350,8 @@ std::vector<Spelling> FindSpellings(const Dictionary& dictionary, NumberToSpell 
             const bool known = std::any_of(spellings.begin(), spellings.end(),
                                            [&](const Spelling& s) { return s.text == path.text; });
             if (known) continue;
-            spellings.push_back(Finished(std::move(path), *joined, digits.size() - fixed));
+            spellings.push_back(
+                Finished(options.weights, std::move(path), *joined, digits.size() - fixed));
         }
         return found < pool;
     };

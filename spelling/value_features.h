@@ -20,6 +20,10 @@ enum class ValueFeature : std::size_t {
     Commonness,           // each word's q * d^2: its weight q, the digits d it covers
     Squares,              // each word's d^2
     Letters,              // each word's d
+    Words,                // each word
+    WordCommonness,       // each word's q
+    EndingWords,          // a word that ends the number
+    TwoLetterWords,       // words of two letters
     Pieces,               // words, and runs of digits after a word
     ExtraLetters,         // letters past the number's end
     LongerWords,          // words that run past the number's end
@@ -30,6 +34,7 @@ enum class ValueFeature : std::size_t {
     Pairs,                // two words side by side people say together, 1 to 2 each
     KeptExchange,         // digits kept before one word that ends the number
     MemorableGroups,      // written groups kept whole that are easy to remember
+    WeakestWord,          // 1 - the least common word's q: a spelling reads as its weakest word
     Count
 };
 inline constexpr std::size_t kValueFeatures = static_cast<std::size_t>(ValueFeature::Count);
@@ -39,6 +44,10 @@ inline constexpr std::array<std::string_view, kValueFeatures> kValueFeatureNames
     "commonness",
     "squares",
     "letters",
+    "words",
+    "word_commonness",
+    "ending_words",
+    "two_letter_words",
     "pieces",
     "extra_letters",
     "longer_words",
@@ -49,6 +58,7 @@ inline constexpr std::array<std::string_view, kValueFeatures> kValueFeatureNames
     "pairs",
     "kept_exchange",
     "memorable_groups",
+    "weakest_word",
 };
 
 // How much of each feature something has.
@@ -85,6 +95,10 @@ inline constexpr ValueWeights kHandSetWeights = {{
     1.0,   // commonness
     0.0,   // squares
     0.0,   // letters
+    0.0,   // words
+    0.0,   // word_commonness
+    0.0,   // ending_words
+    0.0,   // two_letter_words
     -3.0,  // pieces
     -1.0,  // extra_letters
     0.0,   // longer_words
@@ -95,6 +109,7 @@ inline constexpr ValueWeights kHandSetWeights = {{
     3.0,   // pairs
     5.0,   // kept_exchange
     3.0,   // memorable_groups
+    0.0,   // weakest_word
 }};
 
 }  // namespace tallamor

@@ -270,7 +270,7 @@ std::int64_t Dictionary::Weight(WordId id) const {
     if (weight >= 0) return weight;
     if (entries_[id].kind == WordKind::Own) {
         // Above every other word: the user's own come first.
-        weight = kMaxWeight + kMaxWeight / 5;
+        weight = kMostWeight;
     } else if (const std::uint32_t count = Count(id); count > 0) {
         // 0.5 for a word said once, up to 1 from kCommonCount on.
         const double common = std::min(1.0, std::log1p(double(count)) / std::log1p(kCommonCount));

@@ -108,6 +108,8 @@ class Dictionary {
     // count below every counted one, by its level; the words of a list
     // without levels all 0.7; a brand at least 0.6.
     std::int64_t Weight(WordId id) const;
+    // The most Weight gives: the user's own words, above every other.
+    static constexpr std::int64_t kMostWeight = 1'200'000;
     // Whether a one-letter word begins, with the second, a phrase said at
     // least kCommonPhraseCount times (A CHILD, I CAN).
     bool BeginsCommonPhrase(WordId letter, WordId second) const {

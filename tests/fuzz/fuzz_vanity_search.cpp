@@ -88,7 +88,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                spanned.size() < kMinDigitsBeforeExtra))) {
                 std::abort();
             }
-            value += WordValue(options.weights, dictionary, *word.id, spanned.size(), extra);
+            const bool ends =
+                text.find_first_not_of('-', word.start + word.length) == std::string::npos;
+            value += WordValue(options.weights, dictionary, *word.id, spanned.size(), extra, ends);
             const std::size_t next = last ? text.size() : spelling.words[w + 1].start;
             const std::size_t end = word.start + word.length;
             if (!Digits(text.substr(end, next - end)).empty())
@@ -96,7 +98,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             letters += spanned.size();
         }
         value += KeptDigitsValue(options.weights, text, spelling.words,
-                                 FixedDigits(digits, std::nullopt, options.whole));
+                                 FixedDigits(digits, std::nullopt, options.whole)) +
+                 ValueOf(options.weights, WeakestWordParts(dictionary, spelling.words));
         if (letters != spelling.letters || value != spelling.value) std::abort();
         if (s > 0 && (value > spellings[s - 1].value ||
                       (value == spellings[s - 1].value && spelling.text < spellings[s - 1].text)))

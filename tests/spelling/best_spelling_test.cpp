@@ -1,4 +1,5 @@
 #include "best_spelling.h"
+#include "hand_set_weights.h"
 
 #include <gtest/gtest.h>
 
@@ -65,22 +66,27 @@ TEST(BestSpellings, GiveTheFirstOfFindSpellingsAndPassOverOnlyWhatScoresLower) {
         SpellingOptions options;
         std::optional<std::size_t> kept;
     } searches[] = {{{}, {}}, {{1, 2, true}, {}}, {{1, 1, false}, {}}, {{1, 2, false}, 4}};
-    for (const auto& [options, kept] : searches) {
-        BestSpellings best(dictionary, options);
-        for (const std::string& text : Numbers(dictionary, 400)) {
-            SCOPED_TRACE(text);
-            const NumberToSpell number(text, kept);
-            const std::vector<Spelling> all = FindSpellings(dictionary, number, options);
-            ASSERT_FALSE(all.empty());
-            const std::optional<Spelling> first = best.Best(number);
-            ASSERT_TRUE(first.has_value());
-            EXPECT_EQ(first->text, all[0].text);
-            EXPECT_EQ(first->value, all[0].value);
-            EXPECT_EQ(first->score, all[0].score);
-            EXPECT_EQ(first->words.size(), all[0].words.size());
-            for (const int minScore : {1, all[0].score, all[0].score + 1, 60}) {
-                EXPECT_EQ(best.Best(number, minScore).has_value(), all[0].score >= minScore)
-                    << "minScore " << minScore;
+    // Its bounds must hold whatever the weights.
+    for (const auto& [search, kept] : searches) {
+        for (const ValueWeights& weights : {kHandSetWeights, kFittedWeights}) {
+            SpellingOptions options = search;
+            options.weights = weights;
+            BestSpellings best(dictionary, options);
+            for (const std::string& text : Numbers(dictionary, 400)) {
+                SCOPED_TRACE(text);
+                const NumberToSpell number(text, kept);
+                const std::vector<Spelling> all = FindSpellings(dictionary, number, options);
+                ASSERT_FALSE(all.empty());
+                const std::optional<Spelling> first = best.Best(number);
+                ASSERT_TRUE(first.has_value());
+                EXPECT_EQ(first->text, all[0].text);
+                EXPECT_EQ(first->value, all[0].value);
+                EXPECT_EQ(first->score, all[0].score);
+                EXPECT_EQ(first->words.size(), all[0].words.size());
+                for (const int minScore : {1, all[0].score, all[0].score + 1, 60}) {
+                    EXPECT_EQ(best.Best(number, minScore).has_value(), all[0].score >= minScore)
+                        << "minScore " << minScore;
+                }
             }
         }
     }
@@ -117,9 +123,9 @@ TEST(BestSpellings, FindAMemorableGroupBehindManyWeakerSpellings) {
     std::vector<WordListText> lists;
     lists.push_back({words, 0});
     const Dictionary dictionary = CompileDictionary(lists, {}, Keypad::Classic);
-    BestSpellings best(dictionary, {});
+    BestSpellings best(dictionary, HandSet());
     EXPECT_EQ(best.Best("617-2255-7777")->text, "617-CALL-7777");
-    EXPECT_EQ(FindSpellings(dictionary, "617-2255-7777", {}).front().text, "617-CALL-7777");
+    EXPECT_EQ(FindSpellings(dictionary, "617-2255-7777", HandSet()).front().text, "617-CALL-7777");
 }
 
 TEST(BestSpellings, RefuseWhatFindSpellingsRefuses) {

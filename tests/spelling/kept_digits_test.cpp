@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "hand_set_weights.h"
 #include "spelling_value.h"
 #include "spellings.h"
 #include "word_lists.h"
@@ -41,7 +42,7 @@ TEST(KeptDigits, TheExchangeKeptBeforeOneWordRanksAsPeopleAdvertiseIt) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.number);
-        const std::vector<Spelling> spellings = FindSpellings(dictionary, c.number, {});
+        const std::vector<Spelling> spellings = FindSpellings(dictionary, c.number, HandSet());
         ASSERT_FALSE(spellings.empty());
         EXPECT_EQ(spellings.front().text, c.best);
     }

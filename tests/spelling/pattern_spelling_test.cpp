@@ -1,4 +1,5 @@
 #include "pattern_spelling.h"
+#include "hand_set_weights.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,7 @@ TEST(PatternSpelling, ShowsThePatternInPlaceAndSpellsTheRest) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pattern + " in " + c.number);
         const Dictionary& dictionary = c.keypad == Keypad::Modern ? modern : classic;
-        PatternSpeller speller(dictionary, {});
+        PatternSpeller speller(dictionary, HandSet());
         const NumberPattern pattern = Compiled(c.pattern, c.keypad);
         const auto spelling = speller.Spell(c.number, pattern, c.inSpellable);
         EXPECT_EQ(spelling ? spelling->text : "", c.text);
@@ -73,7 +74,7 @@ TEST(PatternSpelling, WordsBesideThePatternJoinItIntoNoWordKeptOut) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pattern);
-        PatternSpeller speller(dictionary, {});
+        PatternSpeller speller(dictionary, HandSet());
         const NumberPattern pattern = Compiled(c.pattern, Keypad::Classic);
         const auto spelling = speller.Spell(c.number, pattern, false);
         ASSERT_TRUE(spelling.has_value());
@@ -85,11 +86,11 @@ TEST(PatternSpelling, WordsBesideThePatternJoinItIntoNoWordKeptOut) {
 // scored alike.
 TEST(PatternSpelling, IsTheBestSpellingWhenThatShowsThePattern) {
     const Dictionary dictionary = FixtureDictionary();
-    PatternSpeller speller(dictionary, {});
+    PatternSpeller speller(dictionary, HandSet());
     for (const auto& [pattern, number] :
          {std::pair{"flowers", "1-800-356-9377"}, {"cash", "227-4669"}, {"new", "639-2277"}}) {
         SCOPED_TRACE(number);
-        const Spelling best = FindSpellings(dictionary, number, {}).front();
+        const Spelling best = FindSpellings(dictionary, number, HandSet()).front();
         const NumberPattern compiled = Compiled(pattern, Keypad::Classic);
         const auto spelling = speller.Spell(number, compiled, false);
         ASSERT_TRUE(spelling.has_value());

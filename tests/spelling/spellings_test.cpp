@@ -1,4 +1,5 @@
 #include "spellings.h"
+#include "hand_set_weights.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,7 @@ struct SpellingCase {
     std::string number;
     std::vector<std::string> best;  // the first spellings, best first
     bool all = false;               // best is every spelling there is
-    SpellingOptions options = {};
+    SpellingOptions options = HandSet();
     Keypad keypad = Keypad::Classic;
     int level = kDefaultLevel;
 };
@@ -43,19 +44,19 @@ void PrintTo(const SpellingCase& c, std::ostream* out) {
 }
 
 SpellingOptions Whole() {
-    SpellingOptions options;
+    SpellingOptions options = HandSet();
     options.whole = true;
     return options;
 }
 
 SpellingOptions MinLength(std::size_t length) {
-    SpellingOptions options;
+    SpellingOptions options = HandSet();
     options.minLength = length;
     return options;
 }
 
 SpellingOptions Limit(std::size_t limit) {
-    SpellingOptions options;
+    SpellingOptions options = HandSet();
     options.limit = limit;
     return options;
 }
@@ -164,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(Vanity, BestSpellings, testing::ValuesIn(kCases),
 TEST(Spellings, AWordListsWordsWeighAlikeSoTwoLettersLoseToDigits) {
     // All 0.7: me and of gain less than the digits they stand for cost.
     const Dictionary list = FixtureWordList();
-    EXPECT_EQ(Texts(FindSpellings(list, "2255-63", {})),
+    EXPECT_EQ(Texts(FindSpellings(list, "2255-63", HandSet())),
               (std::vector<std::string>{"BALL-ME", "BALL-OF", "CALL-ME", "CALL-OF", "BALL-63",
                                         "CALL-63", "2255-63", "2255-ME", "2255-OF"}));
     EXPECT_EQ(Texts(FindSpellings(list, "63-2255", Limit(4))),
@@ -180,9 +181,9 @@ TEST(Spellings, TellWhereEachWordStandsInTheEnteredText) {
         std::size_t start, length;  // of its one word in the number
         int score;
     } cases[] = {
-        {"1-800-356-93-77", "1-800-FLOWERS", 7, 0, 2, 6, 9, 88},
-        {"1-800-235-69-37", "1-800-2-FLOWERS", 6, 1, 2, 7, 8, 73},  // the s is not dialled
-        {"3-5-6", "FLOW", 3, 1, 1, 0, 5, 58},
+        {"1-800-356-93-77", "1-800-FLOWERS", 7, 0, 2, 6, 9, 91},
+        {"1-800-235-69-37", "1-800-2-FLOWERS", 6, 1, 2, 7, 8, 75},  // the s is not dialled
+        {"3-5-6", "FLOW", 3, 1, 1, 0, 5, 71},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.number);
@@ -201,17 +202,21 @@ TEST(Spellings, TellWhereEachWordStandsInTheEnteredText) {
 
 TEST(Spellings, ScoreFrom0To100ComparesNumbers) {
     const Dictionary dictionary = FixtureDictionary();
-    auto best = [&](std::string_view number) { return FindSpellings(dictionary, number, {}); };
-    EXPECT_EQ(best("1-800-356-9377").front().score, 88);
-    EXPECT_EQ(best("356-9377").front().score, 88) << "the area code does not count";
+    auto best = [&](std::string_view number) {
+        return FindSpellings(dictionary, number, HandSet());
+    };
+    EXPECT_EQ(best("1-800-356-9377").front().score, 91);
+    EXPECT_EQ(best("356-9377").front().score, 91) << "the area code does not count";
     EXPECT_EQ(best("1-800-356-9377").back().score, 0) << "all digits";
-    EXPECT_LT(best("227-4669").front().score, 88) << "two words";
+    EXPECT_LT(best("227-4669").front().score, 91) << "two words";
     EXPECT_EQ(best("0-1").front().score, 0);
     for (const auto& spellings : {best("2255-63"), best("3569"), best("22550063")}) {
         for (std::size_t i = 1; i < spellings.size(); ++i)
             EXPECT_LE(spellings[i].score, spellings[i - 1].score) << spellings[i].text;
     }
 
+    // By the hand-set weights one of the commonest words over seven digits is
+    // worth 49 - 3.
     const struct {
         std::int64_t value;
         std::size_t coverable;
@@ -219,13 +224,14 @@ TEST(Spellings, ScoreFrom0To100ComparesNumbers) {
     } cases[] = {
         {0, 7, 0},
         {-5 * kValueUnit, 7, 0},
-        {46 * kValueUnit, 7, 97},
-        {49 * kValueUnit, 7, 100},
+        {46 * kValueUnit, 7, 100},
         {80 * kValueUnit, 7, 100},
+        {46 * kValueUnit / 4, 7, 50},
         {kValueUnit, 0, 0},
-        {kValueUnit / 4, 1, 50},
+        {kValueUnit, 1, 0},  // no word over one digit is worth its piece
     };
-    for (const auto& c : cases) EXPECT_EQ(SpellingScore(c.value, c.coverable), c.score) << c.value;
+    for (const auto& c : cases)
+        EXPECT_EQ(SpellingScore(kHandSetWeights, c.value, c.coverable), c.score) << c.value;
 }
 
 // A dictionary of a few words of one level, with pairs and excluded words.
@@ -298,7 +304,7 @@ TEST(Spellings, ANumberWhoseBestPathsAreAllKeptOutStillHasSpellings) {
         for (const Spelling& spelling : spellings)
             EXPECT_EQ(spelling.text.find("SHI-TA"), std::string::npos) << spelling.text;
         const std::vector<Spelling> first = FindSpellings(dictionary, c.number, Limit(1));
-        const std::optional<Spelling> best = tallamor::BestSpellings(dictionary, {}).Best(c.number);
+        const std::optional<Spelling> best = tallamor::BestSpellings(dictionary, HandSet()).Best(c.number);
         ASSERT_EQ(first.size(), 1u);
         ASSERT_TRUE(best.has_value());
         EXPECT_EQ(best->text, first[0].text);
@@ -609,7 +615,7 @@ TEST(Spellings, MatchTheSlowWayAndDialBackOnRandomNumbers) {
             if (word.size() > cut)
                 number += FindNumber(word, dictionary.keypad()).substr(0, word.size() - cut);
         }
-        SpellingOptions options;
+        SpellingOptions options = HandSet();
         options.limit = 1 + random() % 12;
         options.minLength = 1 + random() % 3;
         options.whole = random() % 2 == 0;
