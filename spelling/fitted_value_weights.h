@@ -7,23 +7,24 @@
 namespace tallamor {
 
 inline constexpr ValueWeights kFittedWeights = {{
-    1.000,    // commonness
-    1.718,    // squares
-    2.917,    // letters
-    -7.595,   // words
-    4.498,    // word_commonness
-    -2.304,   // ending_words
-    -5.212,   // two_letter_words
-    -7.106,   // pieces
-    -3.432,   // extra_letters
-    -8.401,   // longer_words
-    -8.362,   // one_letter_words
-    0.112,    // abbreviation_squares
-    -0.091,   // name_squares
-    -0.051,   // brand_squares
-    13.813,   // pairs
-    14.236,   // kept_exchange
-    11.076,   // memorable_groups
+    1.000,  // commonness
+    1.718,  // squares
+    2.917,  // letters
+    -7.595,  // words
+    4.498,  // word_commonness
+    -2.304,  // ending_words
+    -5.212,  // two_letter_words
+    -7.106,  // pieces
+    -3.432,  // extra_letters
+    -8.401,  // longer_words
+    -8.362,  // one_letter_words
+    0.112,  // abbreviation_squares
+    -0.091,  // name_squares
+    -0.051,  // brand_squares
+    2.000,  // own_squares
+    13.813,  // pairs
+    14.236,  // kept_exchange
+    11.076,  // memorable_groups
     -40.234,  // weakest_word
 }};
 

@@ -24,6 +24,7 @@ ValueParts WordParts(const PlacedWord& word) {
     if (word.kind == WordKind::Abbreviation) parts[ValueFeature::AbbreviationSquares] = d * d;
     if (word.kind == WordKind::Name) parts[ValueFeature::NameSquares] = d * d;
     if (word.kind == WordKind::Brand) parts[ValueFeature::BrandSquares] = d * d;
+    if (word.kind == WordKind::Own) parts[ValueFeature::OwnSquares] = d * d;
     return parts;
 }
 

@@ -9,7 +9,7 @@
 //              d^2, d, q and one; one piece; whether it ends the number;
 //              its letters past the number's end (kMaxExtraLetters), and
 //              whether it has any; one or two letters; d^2 again by its
-//              kind (abbreviation, name, brand);
+//              kind (abbreviation, name, brand, the user's own);
 //   a run      (RunValue) one piece, unless it comes first or follows
 //              another run: the digits of a number's start (its country and
 //              area code) and any next to them cost nothing;

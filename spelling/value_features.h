@@ -31,6 +31,7 @@ enum class ValueFeature : std::size_t {
     AbbreviationSquares,  // d^2 of each abbreviation (USA, TV)
     NameSquares,          // d^2 of each name (Boston, Nike)
     BrandSquares,         // d^2 of each brand (Walgreens)
+    OwnSquares,           // d^2 of each of the user's own words
     Pairs,                // two words side by side people say together, 1 to 2 each
     KeptExchange,         // digits kept before one word that ends the number
     MemorableGroups,      // written groups kept whole that are easy to remember
@@ -55,6 +56,7 @@ inline constexpr std::array<std::string_view, kValueFeatures> kValueFeatureNames
     "abbreviation_squares",
     "name_squares",
     "brand_squares",
+    "own_squares",
     "pairs",
     "kept_exchange",
     "memorable_groups",
@@ -89,7 +91,8 @@ inline std::int64_t ValueOf(const ValueWeights& weights, const ValueParts& parts
 
 // The weights as they were first set by hand: a word q * d^2, each piece
 // after the first run 3, each letter past the end 1, a pair 3 to 6, the kept
-// exchange 5, a memorable group 3. The fit starts from the spellings these
+// exchange 5, a memorable group 3; and the user's own words 2 d^2 more, so
+// that they come first: a rule, not a finding, which the fit keeps. The fit starts from the spellings these
 // rank first, so that it is reproducible.
 inline constexpr ValueWeights kHandSetWeights = {{
     1.0,   // commonness
@@ -106,6 +109,7 @@ inline constexpr ValueWeights kHandSetWeights = {{
     0.0,   // abbreviation_squares
     0.0,   // name_squares
     0.0,   // brand_squares
+    2.0,   // own_squares
     3.0,   // pairs
     5.0,   // kept_exchange
     3.0,   // memorable_groups

@@ -258,6 +258,21 @@ bool KeepsItsSign(std::size_t feature, double weight) {
     return true;
 }
 
+// The features whose part is the same for every candidate of every row:
+// the rows cannot tell what they are worth (the user's own words, which no
+// advertised number has), so they keep their hand-set weights.
+std::array<bool, kValueFeatures> Unseen(const std::vector<const Row*>& rows) {
+    std::array<bool, kValueFeatures> unseen;
+    unseen.fill(true);
+    for (const Row* row : rows) {
+        for (const Candidate& c : row->candidates) {
+            for (std::size_t i = 0; i < kValueFeatures; ++i)
+                unseen[i] = unseen[i] && c.parts[i] == row->candidates.front().parts[i];
+        }
+    }
+    return unseen;
+}
+
 // The fit, with a feature whose sign breaks its rule dropped until none
 // does; scaled so that commonness weighs 1 (the unit of the value and the
 // score); then each weight moved in turn while that ranks more advertised
@@ -265,7 +280,8 @@ bool KeepsItsSign(std::size_t feature, double weight) {
 // candidate, where only those near the top matter); rounded to thousandths
 // so that the header is stable.
 Vector Fit(const std::vector<const Row*>& rows) {
-    std::array<bool, kValueFeatures> dropped{};
+    const std::array<bool, kValueFeatures> unseen = Unseen(rows);
+    std::array<bool, kValueFeatures> dropped = unseen;
     Vector w{};
     for (bool again = true; again;) {
         w = FitOnce(rows, dropped);
@@ -276,11 +292,13 @@ Vector Fit(const std::vector<const Row*>& rows) {
     }
     const double unit = w[static_cast<std::size_t>(ValueFeature::Commonness)];
     if (unit <= 0) throw std::runtime_error("commonness did not fit as a gain");
-    for (double& x : w) x = std::round(x / unit * 1000) / 1000;
+    for (std::size_t i = 0; i < kValueFeatures; ++i)
+        w[i] = unseen[i] ? kHandSetWeights.of[i] : std::round(w[i] / unit * 1000) / 1000;
     double best = Hits(rows, w);
     for (int sweep = 0; sweep < 10; ++sweep) {
         bool moved = false;
         for (std::size_t i = 1; i < kValueFeatures; ++i) {  // commonness stays the unit
+            if (unseen[i]) continue;
             for (const double step : {-2.0, -1.0, -0.5, -0.25, -0.1, 0.1, 0.25, 0.5, 1.0, 2.0}) {
                 Vector tried = w;
                 tried[i] =

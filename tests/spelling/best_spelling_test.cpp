@@ -1,5 +1,7 @@
 #include "best_spelling.h"
+
 #include "hand_set_weights.h"
+#include "spelling_parts.h"
 
 #include <gtest/gtest.h>
 
@@ -126,6 +128,49 @@ TEST(BestSpellings, FindAMemorableGroupBehindManyWeakerSpellings) {
     BestSpellings best(dictionary, HandSet());
     EXPECT_EQ(best.Best("617-2255-7777")->text, "617-CALL-7777");
     EXPECT_EQ(FindSpellings(dictionary, "617-2255-7777", HandSet()).front().text, "617-CALL-7777");
+}
+
+// The fit sees each spelling as its parts: they must be worth what the
+// search made of it, piece by piece and whole, whatever the weights (give or
+// take the millionth each piece is rounded to).
+TEST(SpellingParts, AreWorthTheValueTheSearchGave) {
+    TempFolder folder;
+    const Dictionary dictionary = PairedFixture(folder);
+    for (const ValueWeights& weights : {kHandSetWeights, kFittedWeights}) {
+        SpellingOptions options;
+        options.limit = 30;
+        options.weights = weights;
+        for (const std::string& number : Numbers(dictionary, 150)) {
+            std::string digits = number;
+            std::erase(digits, '-');
+            const std::size_t fixed = FixedDigits(digits, {}, false);
+            for (const Spelling& spelling : FindSpellings(dictionary, number, options)) {
+                const std::int64_t parts =
+                    ValueOf(weights, SpellingParts(dictionary, number, spelling, fixed));
+                EXPECT_LE(std::abs(parts - spelling.value),
+                          static_cast<std::int64_t>(spelling.pieces + 2))
+                    << number << " " << spelling.text;
+            }
+        }
+    }
+}
+
+// A spelling reads as its weakest word: how far that falls short of the
+// commonest is a feature of the whole; digits alone have no weak word.
+TEST(SpellingParts, TheWeakestWordIsTheLeastCommon) {
+    TempFolder folder;
+    const Dictionary dictionary = PairedFixture(folder);
+    const auto word = [&](std::string_view letters) {
+        return SpelledWord{dictionary.Find(letters), 0, letters.size(), letters};
+    };
+    const auto shortfall = [&](const std::vector<SpelledWord>& words) {
+        return WeakestWordParts(dictionary, words)[ValueFeature::WeakestWord];
+    };
+    const double bass = 1.0 - double(dictionary.Weight(*dictionary.Find("bass"))) / 1e6;
+    EXPECT_EQ(shortfall({}), 0.0);
+    EXPECT_EQ(shortfall({word("caller")}), 0.0) << "an own word weighs more than any: none short";
+    EXPECT_DOUBLE_EQ(shortfall({word("call"), word("bass")}), bass);
+    EXPECT_GT(shortfall({word("call"), word("bass")}), shortfall({word("call"), word("me")}));
 }
 
 TEST(BestSpellings, RefuseWhatFindSpellingsRefuses) {
