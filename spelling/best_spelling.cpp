@@ -77,9 +77,10 @@ std::optional<Spelling> BestSpellings::Best(NumberToSpell number, int minScore) 
     words_.clear();
     AddSpellingWords(dictionary_, digits, fixed, options_.minLength, words_);
     const std::size_t coverable = digits.size() - fixed;
+    const PathNumber pathNumber(numberText, fixed);
     // What the whole path may add besides its pairs.
     const std::int64_t mostBesidesPairs =
-        MostKeptDigitsValue(options_.weights, coverable) + MostWeakestWordValue(options_.weights);
+        MostKeptDigitsValue(options_.weights, pathNumber) + MostWeakestWordValue(options_.weights);
     if (minScore > 0 &&
         SpellingScore(options_.weights, MostValue(fixed) + mostBesidesPairs, coverable) < minScore)
         return std::nullopt;
@@ -92,14 +93,17 @@ std::optional<Spelling> BestSpellings::Best(NumberToSpell number, int minScore) 
         std::vector<Spelling> paths = BestPaths(dictionary_, numberText, number_.cells, words, pool,
                                                 RankBy::Memorable, options_.weights);
         for (Spelling& path : paths) {
-            // A path that cannot reach the best so far even with every pair.
-            const std::int64_t reach =
-                path.value + AdjacentPairs(numberText, path.words) * mostPairValue +
-                KeptDigitsValue(options_.weights, numberText, path.words, fixed) +
-                ValueOf(options_.weights, WeakestWordParts(dictionary_, path.words));
-            if (best && reach < best->value) continue;
+            // A path that cannot reach the best so far even with every pair:
+            // first by the most the whole can add, then by what its own
+            // digits and words add.
+            const std::int64_t withPairs =
+                path.value + AdjacentPairs(numberText, path.words) * mostPairValue;
+            if (best && withPairs + mostBesidesPairs < best->value) continue;
+            ValueParts besidesPairs = KeptDigitsParts(pathNumber, path.words);
+            besidesPairs += WeakestWordParts(dictionary_, path.words);
+            if (best && withPairs + ValueOf(options_.weights, besidesPairs) < best->value) continue;
             const std::optional<std::int64_t> joined =
-                WholePathValue(options_.weights, dictionary_, numberText, path.words, fixed,
+                WholePathValue(options_.weights, dictionary_, pathNumber, path.words,
                                OneLetterPhrases(options_.minLength));
             if (!joined) continue;
             Spelling spelling = Finished(options_.weights, std::move(path), *joined, coverable);

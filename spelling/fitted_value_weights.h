@@ -6,6 +6,7 @@
 
 namespace tallamor {
 
+// clang-format off
 inline constexpr ValueWeights kFittedWeights = {{
     1.000,  // commonness
     1.718,  // squares
@@ -27,5 +28,6 @@ inline constexpr ValueWeights kFittedWeights = {{
     11.076,  // memorable_groups
     -40.234,  // weakest_word
 }};
+// clang-format on
 
 }  // namespace tallamor

@@ -222,7 +222,7 @@ std::optional<Spelling> PatternSpeller::Valued(std::string_view numberText,
         previous = &piece;
     }
     const std::optional<std::int64_t> joined =
-        WholePathValue(options_.weights, dictionary_, numberText, spelling.words, fixed,
+        WholePathValue(options_.weights, dictionary_, PathNumber(numberText, fixed), spelling.words,
                        OneLetterPhrases(options_.minLength), asked);
     if (!joined) return std::nullopt;
     spelling.text = ShownSpelling(dictionary_, numberText, spelling, LetterForm::Keypad);

@@ -109,18 +109,30 @@ std::optional<ValueParts> JoinedWordsParts(const Dictionary& dictionary,
                                            const std::vector<SpelledWord>& words,
                                            bool oneLetterWordsInPairsOnly, AskedWords asked = {});
 
+// A number as the values of whole paths read it: its text, the leading
+// digits words may not cover, and its memorable written groups, found once
+// for all its paths.
+struct PathNumber {
+    PathNumber(std::string_view numberText, std::size_t fixedDigits)
+        : text(numberText),
+          fixed(fixedDigits),
+          memorable(MemorableGroups(numberText, fixedDigits)) {}
+    std::string_view text;  // viewed: it must outlive this
+    std::size_t fixed;
+    std::vector<DigitGroup> memorable;
+};
+
 // The digits a path keeps past the first fixed ones that read well
 // (kMinKeptRun, MemorableDigits): the runs before, between and after its
 // words.
-ValueParts KeptDigitsParts(std::string_view numberText, const std::vector<SpelledWord>& words,
-                           std::size_t fixed);
-inline std::int64_t KeptDigitsValue(const ValueWeights& weights, std::string_view numberText,
-                                    const std::vector<SpelledWord>& words, std::size_t fixed) {
-    return ValueOf(weights, KeptDigitsParts(numberText, words, fixed));
+ValueParts KeptDigitsParts(const PathNumber& number, const std::vector<SpelledWord>& words);
+inline std::int64_t KeptDigitsValue(const ValueWeights& weights, const PathNumber& number,
+                                    const std::vector<SpelledWord>& words) {
+    return ValueOf(weights, KeptDigitsParts(number, words));
 }
-// The most KeptDigitsValue can give a number of that many digits past the
-// fixed ones; never below 0.
-std::int64_t MostKeptDigitsValue(const ValueWeights& weights, std::size_t coverable);
+// The most KeptDigitsValue can give a path of the number: the exchange kept
+// and every memorable group it has; never below 0.
+std::int64_t MostKeptDigitsValue(const ValueWeights& weights, const PathNumber& number);
 
 // The weakest word of a path: how far its least common word falls short of
 // the commonest, 1 - q (Dictionary::Weight in units; a word no list holds
@@ -134,9 +146,8 @@ std::int64_t MostWeakestWordValue(const ValueWeights& weights);
 // must be kept out), its kept digits (KeptDigitsParts) and its weakest word
 // (WeakestWordParts).
 std::optional<std::int64_t> WholePathValue(const ValueWeights& weights,
-                                           const Dictionary& dictionary,
-                                           std::string_view numberText,
-                                           const std::vector<SpelledWord>& words, std::size_t fixed,
+                                           const Dictionary& dictionary, const PathNumber& number,
+                                           const std::vector<SpelledWord>& words,
                                            bool oneLetterWordsInPairsOnly, AskedWords asked = {});
 
 // Every feature of a found spelling of numberText: its words, its runs and

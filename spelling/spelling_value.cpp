@@ -5,29 +5,6 @@
 
 namespace tallamor {
 
-ValueParts WordParts(const PlacedWord& word) {
-    const double d = double(word.digits);
-    const double q = double(word.weight) / double(kValueUnit);
-    const std::size_t letters = word.digits + word.extra;
-    ValueParts parts;
-    parts[ValueFeature::Commonness] = q * d * d;
-    parts[ValueFeature::Squares] = d * d;
-    parts[ValueFeature::Letters] = d;
-    parts[ValueFeature::Words] = 1;
-    parts[ValueFeature::WordCommonness] = q;
-    parts[ValueFeature::EndingWords] = word.ends || word.extra > 0 ? 1 : 0;
-    parts[ValueFeature::TwoLetterWords] = letters == 2 ? 1 : 0;
-    parts[ValueFeature::Pieces] = 1;
-    parts[ValueFeature::ExtraLetters] = double(word.extra);
-    parts[ValueFeature::LongerWords] = word.extra > 0 ? 1 : 0;
-    parts[ValueFeature::OneLetterWords] = letters == 1 ? 1 : 0;
-    if (word.kind == WordKind::Abbreviation) parts[ValueFeature::AbbreviationSquares] = d * d;
-    if (word.kind == WordKind::Name) parts[ValueFeature::NameSquares] = d * d;
-    if (word.kind == WordKind::Brand) parts[ValueFeature::BrandSquares] = d * d;
-    if (word.kind == WordKind::Own) parts[ValueFeature::OwnSquares] = d * d;
-    return parts;
-}
-
 ValueParts RunParts(bool afterWord) {
     ValueParts parts;
     parts[ValueFeature::Pieces] = afterWord ? 1 : 0;
@@ -60,8 +37,8 @@ bool MemorableDigits(std::string_view run) {
 
 int SpellingScore(const ValueWeights& weights, std::int64_t value, std::size_t coverable) {
     if (value <= 0 || coverable == 0) return 0;
-    const ValueParts top = WordParts({kValueUnit, WordKind::Word, coverable, 0, true});
-    const std::int64_t topValue = ValueOf(weights, top);
+    const std::int64_t topValue =
+        WordValue(weights, {kValueUnit, WordKind::Word, coverable, 0, true});
     if (topValue <= 0) return 0;
     const double score = 100.0 * std::sqrt(double(value) / double(topValue));
     return static_cast<int>(std::min(100.0, std::round(score)));

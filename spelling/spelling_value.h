@@ -50,9 +50,53 @@ struct PlacedWord {
     std::size_t extra;
     bool ends;
 };
-ValueParts WordParts(const PlacedWord& word);
+// Calls add(feature, amount) for each feature the word has: the one place
+// they are worked out, for its parts and, without building them, for its
+// value (worked out for every word of every number a search sees).
+template <typename Add>
+void ForEachWordFeature(const PlacedWord& word, Add add) {
+    const double d = double(word.digits);
+    const double q = double(word.weight) / double(kValueUnit);
+    const std::size_t letters = word.digits + word.extra;
+    add(ValueFeature::Commonness, q * d * d);
+    add(ValueFeature::Squares, d * d);
+    add(ValueFeature::Letters, d);
+    add(ValueFeature::Words, 1.0);
+    add(ValueFeature::WordCommonness, q);
+    if (word.ends || word.extra > 0) add(ValueFeature::EndingWords, 1.0);
+    if (letters == 2) add(ValueFeature::TwoLetterWords, 1.0);
+    add(ValueFeature::Pieces, 1.0);
+    if (word.extra > 0) {
+        add(ValueFeature::ExtraLetters, double(word.extra));
+        add(ValueFeature::LongerWords, 1.0);
+    }
+    if (letters == 1) add(ValueFeature::OneLetterWords, 1.0);
+    switch (word.kind) {
+        case WordKind::Abbreviation:
+            add(ValueFeature::AbbreviationSquares, d * d);
+            break;
+        case WordKind::Name:
+            add(ValueFeature::NameSquares, d * d);
+            break;
+        case WordKind::Brand:
+            add(ValueFeature::BrandSquares, d * d);
+            break;
+        case WordKind::Own:
+            add(ValueFeature::OwnSquares, d * d);
+            break;
+        case WordKind::Word:
+            break;
+    }
+}
+inline ValueParts WordParts(const PlacedWord& word) {
+    ValueParts parts;
+    ForEachWordFeature(word, [&](ValueFeature f, double amount) { parts[f] += amount; });
+    return parts;
+}
 inline std::int64_t WordValue(const ValueWeights& weights, const PlacedWord& word) {
-    return ValueOf(weights, WordParts(word));
+    double units = 0;
+    ForEachWordFeature(word, [&](ValueFeature f, double amount) { units += weights[f] * amount; });
+    return Millionths(units);
 }
 inline std::int64_t WordValue(const ValueWeights& weights, const Dictionary& dictionary,
                               Dictionary::WordId id, std::size_t digits, std::size_t extra,

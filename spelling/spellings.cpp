@@ -194,10 +194,10 @@ std::optional<ValueParts> JoinedWordsParts(const Dictionary& dictionary,
     return parts;
 }
 
-ValueParts KeptDigitsParts(std::string_view numberText, const std::vector<SpelledWord>& words,
-                           std::size_t fixed) {
+ValueParts KeptDigitsParts(const PathNumber& number, const std::vector<SpelledWord>& words) {
+    const std::string_view numberText = number.text;
     ValueParts parts;
-    for (const DigitGroup& group : MemorableGroups(numberText, fixed)) {
+    for (const DigitGroup& group : number.memorable) {
         const bool kept = std::none_of(words.begin(), words.end(), [&](const SpelledWord& w) {
             return w.start < group.end && w.start + w.length > group.start;
         });
@@ -212,16 +212,16 @@ ValueParts KeptDigitsParts(std::string_view numberText, const std::vector<Spelle
     const bool endsTheNumber =
         numberText.find_first_not_of('-', word.start + word.length) == std::string_view::npos;
     const std::size_t wordDigits = word.letters.size() - word.extra;  // one letter a digit
-    if (before >= fixed + kMinKeptRun && endsTheNumber && wordDigits >= kMinKeptWordDigits)
+    if (before >= number.fixed + kMinKeptRun && endsTheNumber && wordDigits >= kMinKeptWordDigits)
         parts[ValueFeature::KeptExchange] = 1;
     return parts;
 }
 
-std::int64_t MostKeptDigitsValue(const ValueWeights& weights, std::size_t coverable) {
+std::int64_t MostKeptDigitsValue(const ValueWeights& weights, const PathNumber& number) {
     ValueParts most;
     most[ValueFeature::KeptExchange] = weights[ValueFeature::KeptExchange] > 0 ? 1 : 0;
     most[ValueFeature::MemorableGroups] =
-        weights[ValueFeature::MemorableGroups] > 0 ? double(coverable / kMinMemorableRun) : 0;
+        weights[ValueFeature::MemorableGroups] > 0 ? double(number.memorable.size()) : 0;
     return ValueOf(weights, most);
 }
 
@@ -242,14 +242,13 @@ std::int64_t MostWeakestWordValue(const ValueWeights& weights) {
 }
 
 std::optional<std::int64_t> WholePathValue(const ValueWeights& weights,
-                                           const Dictionary& dictionary,
-                                           std::string_view numberText,
-                                           const std::vector<SpelledWord>& words, std::size_t fixed,
+                                           const Dictionary& dictionary, const PathNumber& number,
+                                           const std::vector<SpelledWord>& words,
                                            bool oneLetterWordsInPairsOnly, AskedWords asked) {
     std::optional<ValueParts> parts =
-        JoinedWordsParts(dictionary, numberText, words, oneLetterWordsInPairsOnly, asked);
+        JoinedWordsParts(dictionary, number.text, words, oneLetterWordsInPairsOnly, asked);
     if (!parts) return std::nullopt;
-    *parts += KeptDigitsParts(numberText, words, fixed);
+    *parts += KeptDigitsParts(number, words);
     *parts += WeakestWordParts(dictionary, words);
     return ValueOf(weights, *parts);
 }
@@ -276,7 +275,7 @@ ValueParts SpellingParts(const Dictionary& dictionary, std::string_view numberTe
     // Pairs as the search counts them: a one-letter word alone is no matter here.
     if (const auto joined = JoinedWordsParts(dictionary, numberText, spelling.words, false))
         parts += *joined;
-    parts += KeptDigitsParts(numberText, spelling.words, fixed);
+    parts += KeptDigitsParts(PathNumber(numberText, fixed), spelling.words);
     parts += WeakestWordParts(dictionary, spelling.words);
     return parts;
 }
@@ -337,6 +336,7 @@ std::vector<Spelling> FindSpellings(const Dictionary& dictionary, NumberToSpell 
     // phrases are dropped too: when too few are left, the search again
     // without one-letter words fills up the list, then larger pools.
     std::vector<Spelling> spellings;
+    const PathNumber pathNumber(numberText, fixed);
     // Whether the search returned fewer paths than the pool: every path seen.
     const auto rerank = [&](const std::vector<CellWord>& from, std::size_t pool) {
         std::vector<Spelling> paths = BestPaths(dictionary, numberText, cells, from, pool,
@@ -344,7 +344,7 @@ std::vector<Spelling> FindSpellings(const Dictionary& dictionary, NumberToSpell 
         const std::size_t found = paths.size();
         for (Spelling& path : paths) {
             const std::optional<std::int64_t> joined =
-                WholePathValue(options.weights, dictionary, numberText, path.words, fixed,
+                WholePathValue(options.weights, dictionary, pathNumber, path.words,
                                OneLetterPhrases(options.minLength));
             if (!joined) continue;
             const bool known = std::any_of(spellings.begin(), spellings.end(),

@@ -42,25 +42,11 @@ inline constexpr std::size_t kValueFeatures = static_cast<std::size_t>(ValueFeat
 
 // The names the fit and the generated weights use, in feature order.
 inline constexpr std::array<std::string_view, kValueFeatures> kValueFeatureNames = {
-    "commonness",
-    "squares",
-    "letters",
-    "words",
-    "word_commonness",
-    "ending_words",
-    "two_letter_words",
-    "pieces",
-    "extra_letters",
-    "longer_words",
-    "one_letter_words",
-    "abbreviation_squares",
-    "name_squares",
-    "brand_squares",
-    "own_squares",
-    "pairs",
-    "kept_exchange",
-    "memorable_groups",
-    "weakest_word",
+    "commonness",      "squares",          "letters",          "words",
+    "word_commonness", "ending_words",     "two_letter_words", "pieces",
+    "extra_letters",   "longer_words",     "one_letter_words", "abbreviation_squares",
+    "name_squares",    "brand_squares",    "own_squares",      "pairs",
+    "kept_exchange",   "memorable_groups", "weakest_word",
 };
 
 // How much of each feature something has.
@@ -82,18 +68,25 @@ struct ValueWeights {
     constexpr double operator[](ValueFeature f) const { return of[static_cast<std::size_t>(f)]; }
 };
 
+// Units in millionths, rounded half away from zero (inline: a search rounds
+// the value of every word it sees).
+inline std::int64_t Millionths(double units) {
+    const double millionths = units * double(kValueUnit);
+    return static_cast<std::int64_t>(millionths < 0 ? millionths - 0.5 : millionths + 0.5);
+}
+
 // The value of parts, in millionths.
 inline std::int64_t ValueOf(const ValueWeights& weights, const ValueParts& parts) {
     double sum = 0;
     for (std::size_t i = 0; i < kValueFeatures; ++i) sum += weights.of[i] * parts.of[i];
-    return std::llround(sum * double(kValueUnit));
+    return Millionths(sum);
 }
 
 // The weights as they were first set by hand: a word q * d^2, each piece
 // after the first run 3, each letter past the end 1, a pair 3 to 6, the kept
 // exchange 5, a memorable group 3; and the user's own words 2 d^2 more, so
-// that they come first: a rule, not a finding, which the fit keeps. The fit starts from the spellings these
-// rank first, so that it is reproducible.
+// that they come first: a rule, not a finding, which the fit keeps. The fit starts from the
+// spellings these rank first, so that it is reproducible.
 inline constexpr ValueWeights kHandSetWeights = {{
     1.0,   // commonness
     0.0,   // squares

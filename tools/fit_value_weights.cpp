@@ -344,6 +344,7 @@ std::string Header(const Vector& w) {
            "// do not edit by hand.\n\n"
            "#include \"value_features.h\"\n\n"
            "namespace tallamor {\n\n"
+           "// clang-format off\n"
            "inline constexpr ValueWeights kFittedWeights = {{\n";
     for (std::size_t i = 0; i < kValueFeatures; ++i) {
         std::ostringstream number;
@@ -352,7 +353,7 @@ std::string Header(const Vector& w) {
         number << (w[i] == 0 ? 0.0 : w[i]);
         out << "    " << number.str() << ",  // " << kValueFeatureNames[i] << '\n';
     }
-    out << "}};\n\n}  // namespace tallamor\n";
+    out << "}};\n// clang-format on\n\n}  // namespace tallamor\n";
     return out.str();
 }
 

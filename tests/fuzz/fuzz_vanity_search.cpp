@@ -97,8 +97,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 value += RunValue(options.weights, true);
             letters += spanned.size();
         }
-        value += KeptDigitsValue(options.weights, text, spelling.words,
-                                 FixedDigits(digits, std::nullopt, options.whole)) +
+        value += KeptDigitsValue(options.weights,
+                                 PathNumber(text, FixedDigits(digits, std::nullopt, options.whole)),
+                                 spelling.words) +
                  ValueOf(options.weights, WeakestWordParts(dictionary, spelling.words));
         if (letters != spelling.letters || value != spelling.value) std::abort();
         if (s > 0 && (value > spellings[s - 1].value ||
