@@ -321,9 +321,13 @@ std::vector<Spelling> Search::Run() {
     }
     Fill(0, kAtStart);
 
+    const std::vector<Completion>& firsts = best_[State(0, kAtStart)];
     std::vector<Spelling> paths;
-    for (const Completion& first : best_[State(0, kAtStart)]) {
+    paths.reserve(firsts.size());
+    for (const Completion& first : firsts) {
         Spelling path;
+        // Room for the text at once: each piece is appended in turn.
+        path.text.reserve(text_.size() + kMaxExtraLetters + 1);
         path.letters = static_cast<std::size_t>(first.rank.letters);
         path.pieces = static_cast<std::size_t>(first.rank.pieces);
         path.value = first.rank.value;
