@@ -15,7 +15,9 @@
 //              area code) and any next to them cost nothing;
 //   two words  side by side that people say together (PairStrength);
 //   kept digits (KeptDigitsParts, spelling_parts.h) the exchange kept before
-//              one word (617-555-COOL), and written groups easy to remember.
+//              one word (617-555-COOL), and written groups easy to remember;
+//   the weakest word (WeakestWordParts) how far the least common word falls
+//              short of the commonest.
 // With the weights first set by hand (kHandSetWeights) a word is worth
 // q * d^2 - 3 - e: long common words dominate; a two-letter word in place of
 // leading digits gains at most 1, and a rare one loses to them. The weights
