@@ -6,7 +6,7 @@
 // line, tab-separated: 1 if the row is held out (never fitted on, reported
 // apart) else 0, the number as tallamor-cli vanity takes it, its keypad
 // (classic or modern), the advertised spelling's letters and digits, and
-// the row's kind. The candidates are the spellings the hand-set weights rank
+// the row's kind (which the fit does not use). The candidates are the spellings the hand-set weights rank
 // first (kHandSetWeights), so a fit does not depend on the weights it
 // replaces and is reproducible. Prints the figures before and after, by
 // k-fold cross-validation over the rows not held out and on the held-out
@@ -70,7 +70,6 @@ struct Candidate {
 
 struct Row {
     bool heldOut = false;
-    std::string kind;
     std::vector<Candidate> candidates;  // in the hand-set order
 };
 
@@ -117,7 +116,6 @@ std::optional<Row> ReadRow(const std::string& line) {
     const std::size_t fixed = FixedDigits(digits, number.kept, options.whole);
     Row row;
     row.heldOut = f[0] == "1";
-    row.kind = f[4];
     for (const Spelling& spelling : FindSpellings(dictionary, number.ToSpell(), options)) {
         const std::string shown = ShownNumberText(
             number, ShownSpelling(dictionary, number.text, spelling, LetterForm::Marked));
