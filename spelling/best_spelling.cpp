@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "number_check.h"
+#include "shown_spelling.h"
 #include "spelling_parts.h"
 #include "spelling_value.h"
 
@@ -90,8 +91,9 @@ std::optional<Spelling> BestSpellings::Best(NumberToSpell number, int minScore) 
     std::optional<Spelling> best;
     // Whether the search returned fewer paths than the pool: every path seen.
     const auto search = [&](const std::vector<CellWord>& words, std::size_t pool) {
-        std::vector<Spelling> paths = BestPaths(dictionary_, numberText, number_.cells, words, pool,
-                                                RankBy::Memorable, options_.weights);
+        std::vector<Spelling> paths =
+            BestPaths(dictionary_, numberText, number_.cells, words, pool, RankBy::Memorable,
+                      options_.weights, PathTexts::Left);
         for (Spelling& path : paths) {
             // A path that cannot reach the best so far even with every pair:
             // first by the most the whole can add, then by what its own
@@ -107,6 +109,10 @@ std::optional<Spelling> BestSpellings::Best(NumberToSpell number, int minScore) 
                                OneLetterPhrases(options_.minLength));
             if (!joined) continue;
             Spelling spelling = Finished(options_.weights, std::move(path), *joined, coverable);
+            if (best && spelling.value < best->value) continue;
+            // Only a path that may win needs its text: the tie-break, and what
+            // is shown.
+            spelling.text = ShownSpelling(dictionary_, numberText, spelling, LetterForm::Keypad);
             if (!best || Before(spelling, *best)) best = std::move(spelling);
         }
         return paths.size() < pool;

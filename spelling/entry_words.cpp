@@ -43,8 +43,8 @@ EntrySplit SplitEntry(const Dictionary& dictionary, std::string_view entry, std:
     }
 
     EntrySplit split;
-    const std::vector<Spelling> best =
-        BestPaths(dictionary, entry, cells, words, 1, RankBy::Coverage, kFittedWeights);
+    const std::vector<Spelling> best = BestPaths(
+        dictionary, entry, cells, words, 1, RankBy::Coverage, kFittedWeights, PathTexts::Built);
     if (best.empty()) return split;
     split.words = best.front().words;
     split.whollySpelled = letterCount > 0 && best.front().letters == letterCount;

@@ -91,7 +91,7 @@ class Search {
     Search(const Search&) = delete;
     Search& operator=(const Search&) = delete;
 
-    std::vector<Spelling> Run();
+    std::vector<Spelling> Run(PathTexts texts);
 
   private:
     class TextReader;
@@ -313,7 +313,7 @@ void Search::Fill(std::size_t cell, Before before) {
     }
 }
 
-std::vector<Spelling> Search::Run() {
+std::vector<Spelling> Search::Run(PathTexts texts) {
     const std::size_t n = cells_.size();
     for (std::size_t cell = n + 1; cell-- > 1;) {
         if (wordEndsAt_[cell]) Fill(cell, kAfterWord);
@@ -326,8 +326,9 @@ std::vector<Spelling> Search::Run() {
     paths.reserve(firsts.size());
     for (const Completion& first : firsts) {
         Spelling path;
+        const bool withText = texts == PathTexts::Built;
         // Room for the text at once: each piece is appended in turn.
-        path.text.reserve(text_.size() + kMaxExtraLetters + 1);
+        if (withText) path.text.reserve(text_.size() + kMaxExtraLetters + 1);
         path.letters = static_cast<std::size_t>(first.rank.letters);
         path.pieces = static_cast<std::size_t>(first.rank.pieces);
         path.value = first.rank.value;
@@ -335,14 +336,16 @@ std::vector<Spelling> Search::Run() {
         std::size_t cell = 0;
         Before before = kAtStart;
         for (Completion at = first;;) {
-            path.text += Separator(cell, before, at.option);
+            if (withText) path.text += Separator(cell, before, at.option);
             if (at.option == kEnd) break;
             if (at.option == kRun) {
-                path.text += cells_[cell].shown;
+                if (withText) path.text += cells_[cell].shown;
             } else {
                 const CellWord& w = words_[at.option];
                 const std::string_view letters = dictionary_.Word(w.word);
-                for (const char c : letters) path.text += ToUpperAscii(c);
+                if (withText) {
+                    for (const char c : letters) path.text += ToUpperAscii(c);
+                }
                 const std::size_t start = cells_[w.first].textPos;
                 const std::size_t end = cells_[w.first + w.length - 1].textPos + 1;
                 path.words.push_back({w.word, start, end - start, letters, w.extra});
@@ -360,9 +363,10 @@ std::vector<Spelling> Search::Run() {
 
 std::vector<Spelling> BestPaths(const Dictionary& dictionary, std::string_view text,
                                 const std::vector<Cell>& cells, const std::vector<CellWord>& words,
-                                std::size_t limit, RankBy rankBy, const ValueWeights& weights) {
+                                std::size_t limit, RankBy rankBy, const ValueWeights& weights,
+                                PathTexts texts) {
     if (cells.empty() || limit == 0) return {};
-    return Search(dictionary, text, cells, words, limit, rankBy, weights).Run();
+    return Search(dictionary, text, cells, words, limit, rankBy, weights).Run(texts);
 }
 
 }  // namespace tallamor

@@ -45,12 +45,18 @@ struct CellWord {
 
 enum class RankBy { Memorable, Coverage };
 
+// Whether the paths come with their text (Spelling::text), or without it for
+// a caller that keeps few of them and makes the text of those
+// (ShownSpelling in keypad letters gives the same).
+enum class PathTexts { Built, Left };
+
 // The best paths, best first, at most limit of them, as spellings without a
 // score; Memorable: valued by their words alone, before pairs
 // (spelling_value.h) by weights. words must be sorted by their first cell
 // and lie within the cells; text is where textPos points.
 std::vector<Spelling> BestPaths(const Dictionary& dictionary, std::string_view text,
                                 const std::vector<Cell>& cells, const std::vector<CellWord>& words,
-                                std::size_t limit, RankBy rankBy, const ValueWeights& weights);
+                                std::size_t limit, RankBy rankBy, const ValueWeights& weights,
+                                PathTexts texts);
 
 }  // namespace tallamor

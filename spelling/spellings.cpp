@@ -339,8 +339,9 @@ std::vector<Spelling> FindSpellings(const Dictionary& dictionary, NumberToSpell 
     const PathNumber pathNumber(numberText, fixed);
     // Whether the search returned fewer paths than the pool: every path seen.
     const auto rerank = [&](const std::vector<CellWord>& from, std::size_t pool) {
-        std::vector<Spelling> paths = BestPaths(dictionary, numberText, cells, from, pool,
-                                                RankBy::Memorable, options.weights);
+        std::vector<Spelling> paths =
+            BestPaths(dictionary, numberText, cells, from, pool, RankBy::Memorable, options.weights,
+                      PathTexts::Built);
         const std::size_t found = paths.size();
         for (Spelling& path : paths) {
             const std::optional<std::int64_t> joined =
