@@ -41,6 +41,7 @@ BestSpellings::BestSpellings(const Dictionary& dictionary, const SpellingOptions
 std::int64_t BestSpellings::MostValue(std::size_t fixed) const {
     const std::size_t n = number_.cells.size();
     const std::int64_t mostPairValue = MostPairValue(options_.weights);
+    const std::int64_t runAfterWord = RunValue(options_.weights, true);
     constexpr std::int64_t kNoWord = std::numeric_limits<std::int64_t>::min() / 4;
     fromCell_.assign(n + 1, 0);
     fromWord_.assign(n + 1, kNoWord);
@@ -50,10 +51,9 @@ std::int64_t BestSpellings::MostValue(std::size_t fixed) const {
             const CellWord& word = words_[--w];
             const std::size_t end = word.first + word.length;
             // A run after a word costs; a word after it makes a pair.
-            const std::int64_t after =
-                end == n ? 0
-                         : std::max(fromCell_[end + 1] + RunValue(options_.weights, true),
-                                    fromWord_[end] + mostPairValue);
+            const std::int64_t after = end == n ? 0
+                                                : std::max(fromCell_[end + 1] + runAfterWord,
+                                                           fromWord_[end] + mostPairValue);
             fromWord_[c] =
                 std::max(fromWord_[c], WordValue(options_.weights, dictionary_, word.word,
                                                  word.length, word.extra, end == n) +

@@ -117,7 +117,9 @@ class Search {
     const std::vector<CellWord>& words_;
     std::size_t limit_;
     RankBy rankBy_;
-    const ValueWeights& weights_;
+    // What a run is worth first or after a run [0], and after a word [1]:
+    // found once, for every step of the search adds one.
+    std::int64_t runValues_[2];
     // The words that start at cell c: [wordsFrom_[c], wordsFrom_[c + 1]).
     std::vector<std::uint32_t>& wordsFrom_;
     std::vector<bool>& wordEndsAt_;
@@ -186,7 +188,8 @@ Search::Search(const Dictionary& dictionary, std::string_view text, const std::v
       words_(words),
       limit_(limit),
       rankBy_(rankBy),
-      weights_(weights),
+      runValues_{rankBy == RankBy::Memorable ? RunValue(weights, false) : 0,
+                 rankBy == RankBy::Memorable ? RunValue(weights, true) : 0},
       wordsFrom_(threadSpace.wordsFrom),
       wordEndsAt_(threadSpace.wordEndsAt),
       values_(threadSpace.values),
@@ -203,7 +206,7 @@ Search::Search(const Dictionary& dictionary, std::string_view text, const std::v
         wordEndsAt_[word.first + word.length] = true;
         values_.push_back(rankBy_ == RankBy::Coverage
                               ? dictionary_.Weight(word.word)
-                              : WordValue(weights_, dictionary_, word.word, word.length, word.extra,
+                              : WordValue(weights, dictionary_, word.word, word.length, word.extra,
                                           word.first + word.length == n));
     }
     for (std::size_t c = 1; c < wordsFrom_.size(); ++c) wordsFrom_[c] += wordsFrom_[c - 1];
@@ -237,9 +240,7 @@ std::size_t Search::After(std::size_t cell, std::uint32_t option, Before& before
 
 Rank Search::Adds(Before before, std::uint32_t option) const {
     if (option == kRun) {
-        const std::int64_t value =
-            rankBy_ == RankBy::Memorable ? RunValue(weights_, before == kAfterWord) : 0;
-        return {0, before == kAfterRun ? 0 : 1, value};
+        return {0, before == kAfterRun ? 0 : 1, runValues_[before == kAfterWord ? 1 : 0]};
     }
     return {words_[option].length, 1, values_[option]};
 }

@@ -6,7 +6,6 @@
 // counts and where it is worked out.
 
 #include <array>
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>

@@ -6,11 +6,10 @@
 // line, tab-separated: 1 if the row is held out (never fitted on, reported
 // apart) else 0, the number as tallamor-cli vanity takes it, its keypad
 // (classic or modern), the advertised spelling's letters and digits, and
-// the row's kind (which the fit does not use). The candidates are the spellings the hand-set weights rank
-// first (kHandSetWeights), so a fit does not depend on the weights it
-// replaces and is reproducible. Prints the figures before and after, by
-// k-fold cross-validation over the rows not held out and on the held-out
-// rows; with --write, writes the fitted weights as a header.
+// the row's kind (which the fit does not use). The candidates are the spellings the hand-set
+// weights rank first (kHandSetWeights), so a fit does not depend on the weights it replaces and is
+// reproducible. Prints the figures before and after, by k-fold cross-validation over the rows not
+// held out and on the held-out rows; with --write, writes the fitted weights as a header.
 
 #include <CLI/CLI.hpp>
 
@@ -139,10 +138,10 @@ std::size_t RankOfAdvertised(const Row& row, const Vector& weights) {
     const auto advertised = std::find_if(row.candidates.begin(), row.candidates.end(),
                                          [](const Candidate& c) { return c.advertised; });
     if (advertised == row.candidates.end()) return 0;
-    const std::int64_t value = std::llround(Dot(weights, advertised->parts) * kValueUnit);
+    const std::int64_t value = Millionths(Dot(weights, advertised->parts));
     std::size_t rank = 1;
     for (const Candidate& c : row.candidates) {
-        const std::int64_t v = std::llround(Dot(weights, c.parts) * kValueUnit);
+        const std::int64_t v = Millionths(Dot(weights, c.parts));
         if (v > value || (v == value && c.text < advertised->text)) ++rank;
     }
     return rank;
