@@ -78,7 +78,7 @@ std::optional<Spelling> BestSpellings::Best(NumberToSpell number, int minScore) 
     words_.clear();
     AddSpellingWords(dictionary_, digits, fixed, options_.minLength, words_);
     const std::size_t coverable = digits.size() - fixed;
-    const PathNumber pathNumber(numberText, fixed);
+    const PathNumber pathNumber(numberText, fixed, IsLocalNumber(digits, number.kept));
     // What the whole path may add besides its pairs.
     const std::int64_t mostBesidesPairs =
         MostKeptDigitsValue(options_.weights, pathNumber) + MostWeakestWordValue(options_.weights);

@@ -9,24 +9,25 @@ namespace tallamor {
 // clang-format off
 inline constexpr ValueWeights kFittedWeights = {{
     1.000,  // commonness
-    1.718,  // squares
-    2.917,  // letters
-    -7.595,  // words
-    4.498,  // word_commonness
-    -2.304,  // ending_words
-    -5.212,  // two_letter_words
-    -7.106,  // pieces
-    -3.432,  // extra_letters
-    -8.401,  // longer_words
-    -8.362,  // one_letter_words
-    0.112,  // abbreviation_squares
-    -0.091,  // name_squares
-    -0.051,  // brand_squares
+    1.224,  // squares
+    3.352,  // letters
+    -7.237,  // words
+    4.820,  // word_commonness
+    -3.314,  // ending_words
+    -4.940,  // two_letter_words
+    -6.953,  // pieces
+    -4.076,  // extra_letters
+    -8.054,  // longer_words
+    -8.674,  // one_letter_words
+    0.175,  // abbreviation_squares
+    -0.088,  // name_squares
+    0.058,  // brand_squares
     2.000,  // own_squares
-    13.813,  // pairs
-    14.236,  // kept_exchange
-    11.076,  // memorable_groups
-    -40.234,  // weakest_word
+    8.466,  // pairs
+    10.404,  // kept_exchange
+    11.625,  // memorable_groups
+    -39.636,  // weakest_word
+    -3.635,  // local_exchange
 }};
 // clang-format on
 

@@ -152,13 +152,14 @@ std::optional<Spelling> PatternSpeller::Spell(NumberToSpell number, const Number
     // What comes next to the pattern changes what the parts around it are
     // worth (a pair across the join, a run after a word): each part is
     // chosen among its best few with the pattern in place.
+    const PathNumber pathNumber(numberText, fixed, IsLocalNumber(digits, number.kept));
     const auto compose = [&](const std::vector<Piece>& head, const std::vector<Piece>& tail) {
         std::vector<Piece> pieces = before;
         pieces.insert(pieces.end(), head.begin(), head.end());
         pieces.insert(pieces.end(), own.begin(), own.end());
         pieces.insert(pieces.end(), after.begin(), after.end());
         pieces.insert(pieces.end(), tail.begin(), tail.end());
-        return Valued(numberText, cells, fixed, pieces);
+        return Valued(pathNumber, cells, pieces);
     };
     const auto better = [](const std::optional<Spelling>& a, const std::optional<Spelling>& b) {
         if (!a || !b) return a.has_value();
@@ -187,9 +188,10 @@ std::optional<Spelling> PatternSpeller::Spell(NumberToSpell number, const Number
 // its pairs; nullopt when words side by side show a word kept out across a
 // join (SH-IT) or a one-letter word stands alone, as the search keeps such
 // paths out, unless they are the pattern's own.
-std::optional<Spelling> PatternSpeller::Valued(std::string_view numberText,
-                                               const std::vector<Cell>& cells, std::size_t fixed,
+std::optional<Spelling> PatternSpeller::Valued(const PathNumber& number,
+                                               const std::vector<Cell>& cells,
                                                const std::vector<Piece>& pieces) const {
+    const std::string_view numberText = number.text;
     Spelling spelling;
     AskedWords asked;
     const Piece* previous = nullptr;
@@ -222,11 +224,11 @@ std::optional<Spelling> PatternSpeller::Valued(std::string_view numberText,
         previous = &piece;
     }
     const std::optional<std::int64_t> joined =
-        WholePathValue(options_.weights, dictionary_, PathNumber(numberText, fixed), spelling.words,
+        WholePathValue(options_.weights, dictionary_, number, spelling.words,
                        OneLetterPhrases(options_.minLength), asked);
     if (!joined) return std::nullopt;
     spelling.text = ShownSpelling(dictionary_, numberText, spelling, LetterForm::Keypad);
-    return Finished(options_.weights, std::move(spelling), *joined, cells.size() - fixed);
+    return Finished(options_.weights, std::move(spelling), *joined, cells.size() - number.fixed);
 }
 
 }  // namespace tallamor

@@ -25,6 +25,7 @@
 #include "number_pattern.h"
 #include "ranked_paths.h"
 #include "spelling.h"
+#include "spelling_parts.h"
 #include "spellings.h"
 
 namespace tallamor {
@@ -50,8 +51,8 @@ class PatternSpeller {
     std::vector<std::vector<Piece>> Segment(std::string_view numberText,
                                             const std::vector<Cell>& cells, std::size_t first,
                                             std::size_t last, bool beforePattern) const;
-    std::optional<Spelling> Valued(std::string_view numberText, const std::vector<Cell>& cells,
-                                   std::size_t fixed, const std::vector<Piece>& pieces) const;
+    std::optional<Spelling> Valued(const PathNumber& number, const std::vector<Cell>& cells,
+                                   const std::vector<Piece>& pieces) const;
 
     const Dictionary& dictionary_;
     SpellingOptions options_;

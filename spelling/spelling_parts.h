@@ -109,22 +109,31 @@ std::optional<ValueParts> JoinedWordsParts(const Dictionary& dictionary,
                                            const std::vector<SpelledWord>& words,
                                            bool oneLetterWordsInPairsOnly, AskedWords asked = {});
 
+// The digits a local number's holder chose (IsLocalNumber): its last four.
+inline constexpr std::size_t kLocalChosenDigits = 4;
+
+// Where the last `count` digits of a number text begin; 0 when it has no more.
+std::size_t LastDigitsStart(std::string_view numberText, std::size_t count);
+
 // A number as the values of whole paths read it: its text, the leading
-// digits words may not cover, and its memorable written groups, found once
-// for all its paths.
+// digits words may not cover, its memorable written groups, and where the
+// digits its holder chose begin, found once for all its paths.
 struct PathNumber {
-    PathNumber(std::string_view numberText, std::size_t fixedDigits)
+    PathNumber(std::string_view numberText, std::size_t fixedDigits, bool local)
         : text(numberText),
           fixed(fixedDigits),
-          memorable(MemorableGroups(numberText, fixedDigits)) {}
+          memorable(MemorableGroups(numberText, fixedDigits)),
+          chosenStart(local ? LastDigitsStart(numberText, kLocalChosenDigits) : 0) {}
     std::string_view text;  // viewed: it must outlive this
     std::size_t fixed;
     std::vector<DigitGroup> memorable;
+    std::size_t chosenStart;  // in text: a local number's last four digits, else 0
 };
 
 // The digits a path keeps past the first fixed ones that read well
 // (kMinKeptRun, MemorableDigits): the runs before, between and after its
-// words.
+// words; and its letters over the digits a local number's holder did not
+// choose (its exchange), which real numbers seldom spell.
 ValueParts KeptDigitsParts(const PathNumber& number, const std::vector<SpelledWord>& words);
 inline std::int64_t KeptDigitsValue(const ValueWeights& weights, const PathNumber& number,
                                     const std::vector<SpelledWord>& words) {
@@ -154,8 +163,8 @@ std::optional<std::int64_t> WholePathValue(const ValueWeights& weights,
 // what the whole adds, as the search valued it (so that the value of the
 // parts is the spelling's value, give or take a millionth a piece). For the
 // fit of the weights and its tests.
-ValueParts SpellingParts(const Dictionary& dictionary, std::string_view numberText,
-                         const Spelling& spelling, std::size_t fixed);
+ValueParts SpellingParts(const Dictionary& dictionary, const PathNumber& number,
+                         const Spelling& spelling);
 
 // The search's path made a spelling: what the whole adds (WholePathValue)
 // added and its score set; coverable: the digits words may cover.

@@ -194,9 +194,23 @@ std::optional<ValueParts> JoinedWordsParts(const Dictionary& dictionary,
     return parts;
 }
 
+std::size_t LastDigitsStart(std::string_view numberText, std::size_t count) {
+    for (std::size_t i = numberText.size(); i-- > 0;) {
+        if (numberText[i] != '-' && --count == 0) return i;
+    }
+    return 0;
+}
+
 ValueParts KeptDigitsParts(const PathNumber& number, const std::vector<SpelledWord>& words) {
     const std::string_view numberText = number.text;
     ValueParts parts;
+    for (const SpelledWord& word : words) {
+        if (word.start >= number.chosenStart) break;
+        const std::string_view unchosen =
+            numberText.substr(word.start, std::min(word.length, number.chosenStart - word.start));
+        parts[ValueFeature::LocalExchange] += double(
+            std::count_if(unchosen.begin(), unchosen.end(), [](char c) { return c != '-'; }));
+    }
     for (const DigitGroup& group : number.memorable) {
         const bool kept = std::none_of(words.begin(), words.end(), [&](const SpelledWord& w) {
             return w.start < group.end && w.start + w.length > group.start;
@@ -253,8 +267,9 @@ std::optional<std::int64_t> WholePathValue(const ValueWeights& weights,
     return ValueOf(weights, *parts);
 }
 
-ValueParts SpellingParts(const Dictionary& dictionary, std::string_view numberText,
-                         const Spelling& spelling, std::size_t fixed) {
+ValueParts SpellingParts(const Dictionary& dictionary, const PathNumber& number,
+                         const Spelling& spelling) {
+    const std::string_view numberText = number.text;
     ValueParts parts;
     std::size_t end = 0;  // past the last word
     const auto runBefore = [&](std::size_t start, bool afterWord) {
@@ -275,7 +290,7 @@ ValueParts SpellingParts(const Dictionary& dictionary, std::string_view numberTe
     // Pairs as the search counts them: a one-letter word alone is no matter here.
     if (const auto joined = JoinedWordsParts(dictionary, numberText, spelling.words, false))
         parts += *joined;
-    parts += KeptDigitsParts(PathNumber(numberText, fixed), spelling.words);
+    parts += KeptDigitsParts(number, spelling.words);
     parts += WeakestWordParts(dictionary, spelling.words);
     return parts;
 }
@@ -307,6 +322,12 @@ bool IsNorthAmerican(std::string_view digits) {
     return digits.size() == 10 || (digits.size() == 11 && digits.front() == '1');
 }
 
+bool IsLocalNumber(std::string_view digits, std::optional<std::size_t> kept) {
+    if (kept || !IsNorthAmerican(digits)) return false;
+    const std::string_view areaCode = digits.substr(digits.size() - 10, 3);
+    return areaCode[1] != areaCode[2];
+}
+
 std::size_t FixedDigits(std::string_view digits, std::optional<std::size_t> kept, bool whole) {
     if (whole) return 0;
     if (kept) return std::min(*kept, digits.size());
@@ -336,7 +357,7 @@ std::vector<Spelling> FindSpellings(const Dictionary& dictionary, NumberToSpell 
     // phrases are dropped too: when too few are left, the search again
     // without one-letter words fills up the list, then larger pools.
     std::vector<Spelling> spellings;
-    const PathNumber pathNumber(numberText, fixed);
+    const PathNumber pathNumber(numberText, fixed, IsLocalNumber(digits, number.kept));
     // Whether the search returned fewer paths than the pool: every path seen.
     const auto rerank = [&](const std::vector<CellWord>& from, std::size_t pool) {
         std::vector<Spelling> paths =

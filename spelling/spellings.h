@@ -52,6 +52,14 @@ std::size_t FixedDigits(std::string_view digits, std::optional<std::size_t> kept
 // True for 10 digits, or 11 that begin with 1.
 bool IsNorthAmerican(std::string_view digits);
 
+// Whether a number is local: one whose exchange is given by where it is, so
+// that its holder chose at most its last four digits. By North America's rule
+// (kept: none), a number of an area code that is not an easily recognised one
+// (800, 888, 900, 500: its last two digits alike), which are handed out whole
+// (toll-free, premium, personal); another country's numbers are taken as
+// chosen whole.
+bool IsLocalNumber(std::string_view digits, std::optional<std::size_t> kept);
+
 // The best spellings of number, best first. Its text must pass
 // CheckNumberText with at most kMaxSpellingDigits digits, and the limit be at
 // most kMaxSpellingLimit; otherwise std::invalid_argument.

@@ -35,6 +35,7 @@ enum class ValueFeature : std::size_t {
     KeptExchange,         // digits kept before one word that ends the number
     MemorableGroups,      // written groups kept whole that are easy to remember
     WeakestWord,          // 1 - the least common word's q: a spelling reads as its weakest word
+    LocalExchange,        // letters over a local number's digits before its last four
     Count
 };
 inline constexpr std::size_t kValueFeatures = static_cast<std::size_t>(ValueFeature::Count);
@@ -45,7 +46,7 @@ inline constexpr std::array<std::string_view, kValueFeatures> kValueFeatureNames
     "word_commonness", "ending_words",     "two_letter_words", "pieces",
     "extra_letters",   "longer_words",     "one_letter_words", "abbreviation_squares",
     "name_squares",    "brand_squares",    "own_squares",      "pairs",
-    "kept_exchange",   "memorable_groups", "weakest_word",
+    "kept_exchange",   "memorable_groups", "weakest_word",     "local_exchange",
 };
 
 // How much of each feature something has.
@@ -106,6 +107,7 @@ inline constexpr ValueWeights kHandSetWeights = {{
     5.0,   // kept_exchange
     3.0,   // memorable_groups
     0.0,   // weakest_word
+    0.0,   // local_exchange
 }};
 
 }  // namespace tallamor

@@ -56,7 +56,7 @@ constexpr SignRule kSignRules[] = {
     {ValueFeature::Commonness, +1},   {ValueFeature::Pieces, -1},
     {ValueFeature::ExtraLetters, -1}, {ValueFeature::Pairs, +1},
     {ValueFeature::KeptExchange, +1}, {ValueFeature::MemorableGroups, +1},
-    {ValueFeature::WeakestWord, -1},
+    {ValueFeature::WeakestWord, -1},  {ValueFeature::LocalExchange, -1},
 };
 
 using Vector = std::array<double, kValueFeatures>;
@@ -112,14 +112,15 @@ std::optional<Row> ReadRow(const std::string& line) {
     options.weights = kHandSetWeights;
     std::string digits = number.text;
     std::erase(digits, '-');
-    const std::size_t fixed = FixedDigits(digits, number.kept, options.whole);
+    const PathNumber pathNumber(number.text, FixedDigits(digits, number.kept, options.whole),
+                                IsLocalNumber(digits, number.kept));
     Row row;
     row.heldOut = f[0] == "1";
     for (const Spelling& spelling : FindSpellings(dictionary, number.ToSpell(), options)) {
         const std::string shown = ShownNumberText(
             number, ShownSpelling(dictionary, number.text, spelling, LetterForm::Marked));
         Vector parts{};
-        const ValueParts p = SpellingParts(dictionary, number.text, spelling, fixed);
+        const ValueParts p = SpellingParts(dictionary, pathNumber, spelling);
         std::copy(p.of.begin(), p.of.end(), parts.begin());
         row.candidates.push_back({parts, spelling.text, Normal(shown) == f[3]});
     }

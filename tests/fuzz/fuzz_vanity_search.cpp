@@ -98,7 +98,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             letters += spanned.size();
         }
         value += KeptDigitsValue(options.weights,
-                                 PathNumber(text, FixedDigits(digits, std::nullopt, options.whole)),
+                                 PathNumber(text, FixedDigits(digits, std::nullopt, options.whole),
+                                            IsLocalNumber(digits, std::nullopt)),
                                  spelling.words) +
                  ValueOf(options.weights, WeakestWordParts(dictionary, spelling.words));
         if (letters != spelling.letters || value != spelling.value) std::abort();

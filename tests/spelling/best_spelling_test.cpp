@@ -143,10 +143,11 @@ TEST(SpellingParts, AreWorthTheValueTheSearchGave) {
         for (const std::string& number : Numbers(dictionary, 150)) {
             std::string digits = number;
             std::erase(digits, '-');
-            const std::size_t fixed = FixedDigits(digits, {}, false);
+            const PathNumber pathNumber(number, FixedDigits(digits, {}, false),
+                                        IsLocalNumber(digits, {}));
             for (const Spelling& spelling : FindSpellings(dictionary, number, options)) {
                 const std::int64_t parts =
-                    ValueOf(weights, SpellingParts(dictionary, number, spelling, fixed));
+                    ValueOf(weights, SpellingParts(dictionary, pathNumber, spelling));
                 EXPECT_LE(std::abs(parts - spelling.value),
                           static_cast<std::int64_t>(spelling.pieces + 2))
                     << number << " " << spelling.text;
