@@ -91,21 +91,21 @@ std::optional<Spelling> BestSpellings::Best(NumberToSpell number, int minScore) 
     std::optional<Spelling> best;
     // Whether the search returned fewer paths than the pool: every path seen.
     const auto search = [&](const std::vector<CellWord>& words, std::size_t pool) {
-        std::vector<Spelling> paths =
+        const std::size_t found =
             BestPaths(dictionary_, numberText, number_.cells, words, pool, RankBy::Memorable,
-                      options_.weights, PathTexts::Left);
-        for (Spelling& path : paths) {
+                      options_.weights, PathTexts::Left, paths_);
+        for (std::size_t p = 0; p < found; ++p) {
+            Spelling& path = paths_[p];
             // A path that cannot reach the best so far even with every pair:
             // first by the most the whole can add, then by what its own
             // digits and words add.
             const std::int64_t withPairs =
                 path.value + AdjacentPairs(numberText, path.words) * mostPairValue;
             if (best && withPairs + mostBesidesPairs < best->value) continue;
-            ValueParts besidesPairs = KeptDigitsParts(pathNumber, path.words);
-            besidesPairs += WeakestWordParts(dictionary_, path.words);
+            const ValueParts besidesPairs = BesidesPairsParts(dictionary_, pathNumber, path.words);
             if (best && withPairs + ValueOf(options_.weights, besidesPairs) < best->value) continue;
             const std::optional<std::int64_t> joined =
-                WholePathValue(options_.weights, dictionary_, pathNumber, path.words,
+                WholePathValue(options_.weights, dictionary_, numberText, path.words, besidesPairs,
                                OneLetterPhrases(options_.minLength));
             if (!joined) continue;
             Spelling spelling = Finished(options_.weights, std::move(path), *joined, coverable);
@@ -115,7 +115,7 @@ std::optional<Spelling> BestSpellings::Best(NumberToSpell number, int minScore) 
             spelling.text = ShownSpelling(dictionary_, numberText, spelling, LetterForm::Keypad);
             if (!best || Before(spelling, *best)) best = std::move(spelling);
         }
-        return paths.size() < pool;
+        return found < pool;
     };
     // As FindSpellings: without one-letter words, then larger pools, while
     // every path was dropped; at worst the digits as they stand.

@@ -43,7 +43,8 @@ class BestSpellings {
     SpellingOptions options_;
     // Scratch space of one search, kept to spare allocations.
     std::vector<CellWord> words_;
-    NumberCells number_;  // the number searched; its room kept for the next
+    NumberCells number_;           // the number searched; its room kept for the next
+    std::vector<Spelling> paths_;  // a pool's paths
     mutable std::vector<std::int64_t> fromCell_;
     mutable std::vector<std::int64_t> fromWord_;
 };

@@ -91,7 +91,7 @@ class Search {
     Search(const Search&) = delete;
     Search& operator=(const Search&) = delete;
 
-    std::vector<Spelling> Run(PathTexts texts);
+    std::size_t Run(PathTexts texts, std::vector<Spelling>& paths);
 
   private:
     class TextReader;
@@ -314,7 +314,7 @@ void Search::Fill(std::size_t cell, Before before) {
     }
 }
 
-std::vector<Spelling> Search::Run(PathTexts texts) {
+std::size_t Search::Run(PathTexts texts, std::vector<Spelling>& paths) {
     const std::size_t n = cells_.size();
     for (std::size_t cell = n + 1; cell-- > 1;) {
         if (wordEndsAt_[cell]) Fill(cell, kAfterWord);
@@ -323,10 +323,14 @@ std::vector<Spelling> Search::Run(PathTexts texts) {
     Fill(0, kAtStart);
 
     const std::vector<Completion>& firsts = best_[State(0, kAtStart)];
-    std::vector<Spelling> paths;
-    paths.reserve(firsts.size());
-    for (const Completion& first : firsts) {
-        Spelling path;
+    if (paths.size() < firsts.size()) paths.resize(firsts.size());
+    for (std::size_t p = 0; p < firsts.size(); ++p) {
+        const Completion& first = firsts[p];
+        Spelling& path = paths[p];
+        path.words.clear();
+        path.text.clear();
+        path.extra = 0;
+        path.score = 0;
         const bool withText = texts == PathTexts::Built;
         // Room for the text at once: each piece is appended in turn.
         if (withText) path.text.reserve(text_.size() + kMaxExtraLetters + 1);
@@ -355,9 +359,8 @@ std::vector<Spelling> Search::Run(PathTexts texts) {
             cell = After(cell, at.option, before);
             at = best_[State(cell, before)][at.next];
         }
-        paths.push_back(std::move(path));
     }
-    return paths;
+    return firsts.size();
 }
 
 }  // namespace
@@ -366,8 +369,17 @@ std::vector<Spelling> BestPaths(const Dictionary& dictionary, std::string_view t
                                 const std::vector<Cell>& cells, const std::vector<CellWord>& words,
                                 std::size_t limit, RankBy rankBy, const ValueWeights& weights,
                                 PathTexts texts) {
-    if (cells.empty() || limit == 0) return {};
-    return Search(dictionary, text, cells, words, limit, rankBy, weights).Run(texts);
+    std::vector<Spelling> paths;
+    paths.resize(BestPaths(dictionary, text, cells, words, limit, rankBy, weights, texts, paths));
+    return paths;
+}
+
+std::size_t BestPaths(const Dictionary& dictionary, std::string_view text,
+                      const std::vector<Cell>& cells, const std::vector<CellWord>& words,
+                      std::size_t limit, RankBy rankBy, const ValueWeights& weights,
+                      PathTexts texts, std::vector<Spelling>& paths) {
+    if (cells.empty() || limit == 0) return 0;
+    return Search(dictionary, text, cells, words, limit, rankBy, weights).Run(texts, paths);
 }
 
 }  // namespace tallamor

@@ -58,5 +58,12 @@ std::vector<Spelling> BestPaths(const Dictionary& dictionary, std::string_view t
                                 const std::vector<Cell>& cells, const std::vector<CellWord>& words,
                                 std::size_t limit, RankBy rankBy, const ValueWeights& weights,
                                 PathTexts texts);
+// The same into paths, whose spellings' room is used again (a caller that
+// searches many numbers spares the allocations): the first of them, as many
+// as returned, are the paths; paths never shrinks.
+std::size_t BestPaths(const Dictionary& dictionary, std::string_view text,
+                      const std::vector<Cell>& cells, const std::vector<CellWord>& words,
+                      std::size_t limit, RankBy rankBy, const ValueWeights& weights,
+                      PathTexts texts, std::vector<Spelling>& paths);
 
 }  // namespace tallamor

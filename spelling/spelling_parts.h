@@ -150,13 +150,24 @@ ValueParts WeakestWordParts(const Dictionary& dictionary, const std::vector<Spel
 // The most WeakestWordParts can add; never below 0.
 std::int64_t MostWeakestWordValue(const ValueWeights& weights);
 
+// What a whole path adds to its pieces' values besides its pairs: its kept
+// digits (KeptDigitsParts) and its weakest word (WeakestWordParts).
+ValueParts BesidesPairsParts(const Dictionary& dictionary, const PathNumber& number,
+                             const std::vector<SpelledWord>& words);
+
 // What a whole path adds to its pieces' values, which the ranked search
 // cannot see piece by piece: its pairs (JoinedWordsParts, nullopt when it
-// must be kept out), its kept digits (KeptDigitsParts) and its weakest word
-// (WeakestWordParts).
+// must be kept out) and the rest (BesidesPairsParts).
 std::optional<std::int64_t> WholePathValue(const ValueWeights& weights,
                                            const Dictionary& dictionary, const PathNumber& number,
                                            const std::vector<SpelledWord>& words,
+                                           bool oneLetterWordsInPairsOnly, AskedWords asked = {});
+// The same when the rest is known already (besidesPairs).
+std::optional<std::int64_t> WholePathValue(const ValueWeights& weights,
+                                           const Dictionary& dictionary,
+                                           std::string_view numberText,
+                                           const std::vector<SpelledWord>& words,
+                                           const ValueParts& besidesPairs,
                                            bool oneLetterWordsInPairsOnly, AskedWords asked = {});
 
 // Every feature of a found spelling of numberText: its words, its runs and

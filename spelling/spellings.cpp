@@ -255,16 +255,33 @@ std::int64_t MostWeakestWordValue(const ValueWeights& weights) {
     return std::max<std::int64_t>(0, ValueOf(weights, most));
 }
 
+ValueParts BesidesPairsParts(const Dictionary& dictionary, const PathNumber& number,
+                             const std::vector<SpelledWord>& words) {
+    ValueParts parts = KeptDigitsParts(number, words);
+    parts += WeakestWordParts(dictionary, words);
+    return parts;
+}
+
+std::optional<std::int64_t> WholePathValue(const ValueWeights& weights,
+                                           const Dictionary& dictionary,
+                                           std::string_view numberText,
+                                           const std::vector<SpelledWord>& words,
+                                           const ValueParts& besidesPairs,
+                                           bool oneLetterWordsInPairsOnly, AskedWords asked) {
+    std::optional<ValueParts> parts =
+        JoinedWordsParts(dictionary, numberText, words, oneLetterWordsInPairsOnly, asked);
+    if (!parts) return std::nullopt;
+    *parts += besidesPairs;
+    return ValueOf(weights, *parts);
+}
+
 std::optional<std::int64_t> WholePathValue(const ValueWeights& weights,
                                            const Dictionary& dictionary, const PathNumber& number,
                                            const std::vector<SpelledWord>& words,
                                            bool oneLetterWordsInPairsOnly, AskedWords asked) {
-    std::optional<ValueParts> parts =
-        JoinedWordsParts(dictionary, number.text, words, oneLetterWordsInPairsOnly, asked);
-    if (!parts) return std::nullopt;
-    *parts += KeptDigitsParts(number, words);
-    *parts += WeakestWordParts(dictionary, words);
-    return ValueOf(weights, *parts);
+    return WholePathValue(weights, dictionary, number.text, words,
+                          BesidesPairsParts(dictionary, number, words), oneLetterWordsInPairsOnly,
+                          asked);
 }
 
 ValueParts SpellingParts(const Dictionary& dictionary, const PathNumber& number,
@@ -290,8 +307,7 @@ ValueParts SpellingParts(const Dictionary& dictionary, const PathNumber& number,
     // Pairs as the search counts them: a one-letter word alone is no matter here.
     if (const auto joined = JoinedWordsParts(dictionary, numberText, spelling.words, false))
         parts += *joined;
-    parts += KeptDigitsParts(number, spelling.words);
-    parts += WeakestWordParts(dictionary, spelling.words);
+    parts += BesidesPairsParts(dictionary, number, spelling.words);
     return parts;
 }
 
