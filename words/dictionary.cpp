@@ -25,6 +25,8 @@ constexpr std::int64_t kListWeight = 700'000;
 constexpr std::int64_t kBrandWeight = 600'000;
 // The few hundred commonest words (of, me, call, help, ...) weigh alike.
 constexpr double kCommonCount = 100'000;
+// What looking up one pair costs, as bytes of the pairs list read in turn.
+constexpr std::size_t kPairLookupBytes = 16;
 
 // Index order: digits first (shorter first), then letters.
 class EntryOrder {
@@ -251,10 +253,22 @@ void Dictionary::FinishIndex() {
         excluded_.begin()));
     firstDigitsStart_ =
         FirstDigitsStarts(entries_.size(), [&](std::size_t at) { return entries_[at].head; });
-    // Once here, as a search asks for every one-letter word it meets.
+    // Once here, as a search asks for every one-letter word it meets: by
+    // looking up each word after it, or by reading every pair it begins (over
+    // 5,000 for A), whichever reads less.
     for (WordId id = 0; id < entries_.size(); ++id) {
         if (entries_[id].length != 1) continue;
-        for (const auto& [second, count] : pairs_.PairsStartingWith(Word(id))) {
+        const std::string_view lines = pairs_.LinesStartingWith(Word(id));
+        if (entries_.size() * kPairLookupBytes < lines.size()) {
+            for (WordId second = 0; second < entries_.size(); ++second) {
+                if (pairs_.CountOf(Word(id), Word(second)) >= kCommonPhraseCount &&
+                    Find(Word(second)) == second) {
+                    commonPhraseStarts_.emplace_back(id, second);
+                }
+            }
+            continue;
+        }
+        for (const auto& [second, count] : WordPairs::PairsIn(lines)) {
             if (count < kCommonPhraseCount) continue;
             if (const auto found = Find(second)) commonPhraseStarts_.emplace_back(id, *found);
         }

@@ -87,21 +87,30 @@ std::uint64_t WordPairs::CountOf(std::string_view first, std::string_view second
     return line ? CountIn(*line) : 0;
 }
 
-std::vector<std::pair<std::string_view, std::uint64_t>> WordPairs::PairsStartingWith(
-    std::string_view first) const {
-    std::vector<std::pair<std::string_view, std::uint64_t>> pairs;
+std::string_view WordPairs::LinesStartingWith(std::string_view first) const {
     const std::string_view lines = Lines();
     const auto firstOf = [](std::string_view line) { return line.substr(0, line.find(' ')); };
-    std::size_t at = FirstLineNotBefore(
+    const std::size_t from = FirstLineNotBefore(
         lines, [&](std::string_view line) { return firstOf(line) < first; }, kMaxPairLineBytes);
-    while (at < lines.size()) {
-        const std::size_t end = std::min(lines.find('\n', at), lines.size());
-        const std::string_view line = lines.substr(at, end - at);
-        if (firstOf(line) != first) break;
+    const std::size_t to = FirstLineNotBefore(
+        lines, [&](std::string_view line) { return firstOf(line) <= first; }, kMaxPairLineBytes);
+    return lines.substr(from, std::max(from, to) - from);
+}
+
+std::vector<std::pair<std::string_view, std::uint64_t>> WordPairs::PairsStartingWith(
+    std::string_view first) const {
+    return PairsIn(LinesStartingWith(first));
+}
+
+std::vector<std::pair<std::string_view, std::uint64_t>> WordPairs::PairsIn(std::string_view lines) {
+    std::vector<std::pair<std::string_view, std::uint64_t>> pairs;
+    while (!lines.empty()) {
+        const std::size_t end = std::min(lines.find('\n'), lines.size());
+        const std::string_view line = lines.substr(0, end);
         const std::size_t space = line.find(' ');
         const std::string_view second = line.substr(space + 1, line.rfind(' ') - space - 1);
         pairs.emplace_back(second, CountIn(line));
-        at = end + 1;
+        lines.remove_prefix(std::min(lines.size(), end + 1));
     }
     return pairs;
 }

@@ -43,6 +43,9 @@ class WordPairs {
     // count, in list order.
     std::vector<std::pair<std::string_view, std::uint64_t>> PairsStartingWith(
         std::string_view first) const;
+    // The lines of those pairs, in list order, and the pairs of such lines.
+    std::string_view LinesStartingWith(std::string_view first) const;
+    static std::vector<std::pair<std::string_view, std::uint64_t>> PairsIn(std::string_view lines);
 
     bool NotFound() const { return notFound_; }
     const std::string& Damage() const { return damage_; }

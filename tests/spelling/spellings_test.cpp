@@ -344,6 +344,11 @@ TEST(Spellings, RareWordsGiveWayToDigits) {
 // never 2-A-... alone, after a word (UP-A-...), or in a rare pair.
 TEST(Spellings, OneLetterWordsBeginCommonPhrasesOnly) {
     const std::string words = "a\nchild\nup\n";
+    // A pairs list in which A begins many pairs: the few words are looked up
+    // one by one rather than all of A's pairs read.
+    std::string manyPairs;
+    for (char c = 'a'; c <= 'z'; ++c) manyPairs += std::string("a b") + c + " 1\n";
+    manyPairs += "a child 700000000\n";
     const struct {
         const char* name;
         std::string pairs;
@@ -352,6 +357,7 @@ TEST(Spellings, OneLetterWordsBeginCommonPhrasesOnly) {
         std::vector<std::string> best;
     } cases[] = {
         {"a common phrase", "a child 700000000\n", 2, "22-24453", {"2-A-CHILD", "22-CHILD"}},
+        {"a common phrase among many", manyPairs, 2, "22-24453", {"2-A-CHILD", "22-CHILD"}},
         {"a rare pair is chance", "a child 5000000\n", 2, "22-24453", {"22-CHILD", "22-24453"}},
         {"no pair", "", 2, "22-24453", {"22-CHILD", "22-24453"}},
         {"a pair that ends in one adds nothing",
