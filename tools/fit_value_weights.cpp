@@ -6,10 +6,11 @@
 // line, tab-separated: 1 if the row is held out (never fitted on, reported
 // apart) else 0, the number as tallamor-cli vanity takes it, its keypad
 // (classic or modern), the advertised spelling's letters and digits, and
-// the row's kind (which the fit does not use). The candidates are the spellings the hand-set
-// weights rank first (kHandSetWeights), so a fit does not depend on the weights it replaces and is
-// reproducible. Prints the figures before and after, by k-fold cross-validation over the rows not
-// held out and on the held-out rows; with --write, writes the fitted weights as a header.
+// the row's kind (which the fit does not use, but reports its figures by). The candidates are the
+// spellings the hand-set weights rank first (kHandSetWeights), so a fit does not depend on the
+// weights it replaces and is reproducible. Prints the figures before and after, by k-fold
+// cross-validation over the rows not held out and on the held-out rows; with --write, writes the
+// fitted weights as a header.
 
 #include <CLI/CLI.hpp>
 
@@ -69,6 +70,7 @@ struct Candidate {
 
 struct Row {
     bool heldOut = false;
+    std::string kind;                   // for the figures by kind
     std::vector<Candidate> candidates;  // in the hand-set order
 };
 
@@ -116,6 +118,7 @@ std::optional<Row> ReadRow(const std::string& line) {
                                 IsLocalNumber(digits, number.kept));
     Row row;
     row.heldOut = f[0] == "1";
+    row.kind = f[4];
     for (const Spelling& spelling : FindSpellings(dictionary, number.ToSpell(), options)) {
         const std::string shown = ShownNumberText(
             number, ShownSpelling(dictionary, number.text, spelling, LetterForm::Marked));
@@ -374,6 +377,7 @@ int main(int argc, char** argv) {
         for (std::size_t i = 0; i < kValueFeatures; ++i) handSet[i] = kHandSetWeights.of[i];
         // Each fold's rows ranked by the weights fitted on the other folds.
         Figures before, crossValidated;
+        std::map<std::string, std::pair<Figures, Figures>> byKind;  // hand-set, cross-validated
         for (std::size_t fold = 0; fold < kFolds; ++fold) {
             std::vector<const Row*> fitOn, test;
             for (std::size_t r = 0; r < tuning.size(); ++r)
@@ -382,6 +386,8 @@ int main(int argc, char** argv) {
             for (const Row* row : test) {
                 before.Add(RankOfAdvertised(*row, handSet));
                 crossValidated.Add(RankOfAdvertised(*row, w));
+                byKind[row->kind].first.Add(RankOfAdvertised(*row, handSet));
+                byKind[row->kind].second.Add(RankOfAdvertised(*row, w));
             }
         }
         const Vector fitted = Fit(tuning);
@@ -398,6 +404,13 @@ int main(int argc, char** argv) {
         Print("fitted, " + std::to_string(kFolds) + "-fold cross-validated", crossValidated);
         Print("hand-set, held out", heldBefore);
         Print("fitted on the rest, held out", heldAfter);
+        std::cout << "\nBy kind, rows not held out:\n\n"
+                  << "| weights | rows | hit@1 | hit@10 | among the candidates |\n"
+                  << "|---|---:|---:|---:|---:|\n";
+        for (const auto& [kind, figures] : byKind) {
+            Print(kind + ", hand-set", figures.first);
+            Print(kind + ", fitted, cross-validated", figures.second);
+        }
         std::cout << "\nFitted weights:\n";
         for (std::size_t i = 0; i < kValueFeatures; ++i)
             std::cout << "  " << kValueFeatureNames[i] << ' ' << fitted[i] << '\n';
