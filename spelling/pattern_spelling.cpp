@@ -56,7 +56,7 @@ bool ShowsPattern(const Spelling& spelling, const std::vector<Cell>& cells, std:
 }
 
 SpellingOptions Parts(SpellingOptions options) {
-    options.whole = true;  // the parts around the pattern have no country or area code
+    options.whole = true;  // the parts around the pattern: words may cover every digit
     options.limit = kPartSpellings;
     return options;
 }
@@ -86,7 +86,9 @@ std::vector<std::vector<PatternSpeller::Piece>> PatternSpeller::Segment(
         return static_cast<std::size_t>(at - cells.begin());
     };
     std::vector<std::vector<Piece>> candidates;
-    for (const Spelling& spelling : FindSpellings(dictionary_, text, segments_)) {
+    // Read as a number that keeps no digits: a part is no number of its own,
+    // so neither North America's area code nor a local exchange applies.
+    for (const Spelling& spelling : FindSpellings(dictionary_, NumberToSpell(text, 0), segments_)) {
         std::vector<Piece>& pieces = candidates.emplace_back();
         std::size_t cell = first;
         for (const SpelledWord& word : spelling.words) {

@@ -140,7 +140,8 @@ inline std::int64_t KeptDigitsValue(const ValueWeights& weights, const PathNumbe
     return ValueOf(weights, KeptDigitsParts(number, words));
 }
 // The most KeptDigitsValue can give a path of the number: the exchange kept
-// and every memorable group it has; never below 0.
+// and every memorable group it has (and letters over a local exchange, were
+// they a gain); never below 0.
 std::int64_t MostKeptDigitsValue(const ValueWeights& weights, const PathNumber& number);
 
 // The weakest word of a path: how far its least common word falls short of

@@ -236,6 +236,14 @@ std::int64_t MostKeptDigitsValue(const ValueWeights& weights, const PathNumber& 
     most[ValueFeature::KeptExchange] = weights[ValueFeature::KeptExchange] > 0 ? 1 : 0;
     most[ValueFeature::MemorableGroups] =
         weights[ValueFeature::MemorableGroups] > 0 ? double(number.memorable.size()) : 0;
+    // A cost as fitted; were it a gain, every digit a word may cover before
+    // the last four.
+    if (weights[ValueFeature::LocalExchange] > 0) {
+        const std::string_view before = number.text.substr(0, number.chosenStart);
+        const auto digits = static_cast<std::size_t>(
+            std::count_if(before.begin(), before.end(), [](char c) { return c != '-'; }));
+        most[ValueFeature::LocalExchange] = double(digits - std::min(digits, number.fixed));
+    }
     return ValueOf(weights, most);
 }
 

@@ -268,7 +268,7 @@ void Dictionary::FinishIndex() {
             }
             continue;
         }
-        for (const auto& [second, count] : WordPairs::PairsIn(lines)) {
+        for (const auto& [second, count] : WordPairs::PairsIn(Word(id), lines)) {
             if (count < kCommonPhraseCount) continue;
             if (const auto found = Find(second)) commonPhraseStarts_.emplace_back(id, *found);
         }

@@ -99,15 +99,17 @@ std::string_view WordPairs::LinesStartingWith(std::string_view first) const {
 
 std::vector<std::pair<std::string_view, std::uint64_t>> WordPairs::PairsStartingWith(
     std::string_view first) const {
-    return PairsIn(LinesStartingWith(first));
+    return PairsIn(first, LinesStartingWith(first));
 }
 
-std::vector<std::pair<std::string_view, std::uint64_t>> WordPairs::PairsIn(std::string_view lines) {
+std::vector<std::pair<std::string_view, std::uint64_t>> WordPairs::PairsIn(std::string_view first,
+                                                                           std::string_view lines) {
     std::vector<std::pair<std::string_view, std::uint64_t>> pairs;
     while (!lines.empty()) {
         const std::size_t end = std::min(lines.find('\n'), lines.size());
         const std::string_view line = lines.substr(0, end);
         const std::size_t space = line.find(' ');
+        if (line.substr(0, space) != first) break;
         const std::string_view second = line.substr(space + 1, line.rfind(' ') - space - 1);
         pairs.emplace_back(second, CountIn(line));
         lines.remove_prefix(std::min(lines.size(), end + 1));

@@ -43,9 +43,14 @@ class WordPairs {
     // count, in list order.
     std::vector<std::pair<std::string_view, std::uint64_t>> PairsStartingWith(
         std::string_view first) const;
-    // The lines of those pairs, in list order, and the pairs of such lines.
+    // The lines of those pairs, as far as two searches tell: what reading
+    // them costs. A damaged list may give other lines too, which PairsIn
+    // leaves out.
     std::string_view LinesStartingWith(std::string_view first) const;
-    static std::vector<std::pair<std::string_view, std::uint64_t>> PairsIn(std::string_view lines);
+    // The pairs that begin with first on the lines at the start of lines, up
+    // to the first line of another first word.
+    static std::vector<std::pair<std::string_view, std::uint64_t>> PairsIn(std::string_view first,
+                                                                           std::string_view lines);
 
     bool NotFound() const { return notFound_; }
     const std::string& Damage() const { return damage_; }

@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "word_fixture.h"
+#include "word_lists.h"
 
 namespace tallamor {
 namespace {
@@ -98,6 +101,33 @@ TEST(PatternSpelling, IsTheBestSpellingWhenThatShowsThePattern) {
         EXPECT_EQ(spelling->value, best.value);
         EXPECT_EQ(spelling->score, best.score);
     }
+}
+
+// The digits beside the pattern are spelled as parts of the number, not as
+// numbers of their own: ten of them after it are no local North American
+// number, whose exchange would cost its letters.
+TEST(PatternSpelling, ThePartsBesideThePatternAreNoNumbersOfTheirOwn) {
+    std::vector<WordListText> lists;
+    lists.push_back(
+        {"be\nall\nape\nare\nduck\npap\npar\npare\npas\npet\npetal\nrap\nrare\n"
+         "re\nsap\nset\ntalk\ntall\ntally\nval\nvalley\n",
+         0});
+    const Dictionary dictionary = CompileDictionary(lists, {}, Keypad::Classic);
+    SpellingOptions options = HandSet();
+    options.weights.of[static_cast<std::size_t>(ValueFeature::LocalExchange)] = -50;
+    PatternSpeller speller(dictionary, options);
+    const NumberPattern pattern = Compiled("be", Keypad::Classic);
+    const std::string number = "4930-23-617-273-8255";
+    const auto spelling = speller.Spell(NumberToSpell(number, 4), pattern, true);
+    ASSERT_TRUE(spelling.has_value());
+    // The best spelling of the whole number that shows BE there.
+    options.limit = 100;
+    const std::vector<Spelling> all = FindSpellings(dictionary, NumberToSpell(number, 4), options);
+    const auto best = std::find_if(
+        all.begin(), all.end(), [](const Spelling& s) { return s.text.starts_with("4930-BE-"); });
+    ASSERT_NE(best, all.end());
+    EXPECT_EQ(spelling->text, best->text);
+    EXPECT_EQ(spelling->value, best->value);
 }
 
 }  // namespace

@@ -304,7 +304,8 @@ TEST(Spellings, ANumberWhoseBestPathsAreAllKeptOutStillHasSpellings) {
         for (const Spelling& spelling : spellings)
             EXPECT_EQ(spelling.text.find("SHI-TA"), std::string::npos) << spelling.text;
         const std::vector<Spelling> first = FindSpellings(dictionary, c.number, Limit(1));
-        const std::optional<Spelling> best = tallamor::BestSpellings(dictionary, HandSet()).Best(c.number);
+        const std::optional<Spelling> best =
+            tallamor::BestSpellings(dictionary, HandSet()).Best(c.number);
         ASSERT_EQ(first.size(), 1u);
         ASSERT_TRUE(best.has_value());
         EXPECT_EQ(best->text, first[0].text);
@@ -418,6 +419,26 @@ TEST(WordPairs, LooksPairsUpAndRefusesADamagedList) {
     EXPECT_EQ(longLine.Damage(), "");
     EXPECT_EQ(longLine.CountOf("aaa", "pair"), 5u);
     EXPECT_EQ(longLine.CountOf("zzz", "pair"), 0u);
+}
+
+// The pairs a word begins are its own even in a damaged list: lines out of
+// order, or a line too long to search past, lose pairs but add none.
+TEST(WordPairs, PairsAWordBeginsAreItsOwnEvenInADamagedList) {
+    std::string afterLongLine;
+    for (char c = 'a'; c <= 'z'; ++c) afterLongLine += std::string("a w") + c + " 9\n";
+    afterLongLine += "b " + std::string(300, 'x') + " 9\nb w0 9\n";
+    for (char c = 'a'; c <= 'z'; ++c) afterLongLine += std::string("i w") + c + " 9\n";
+    for (const std::string& text :
+         {std::string("b w2 9\na w1 9\nb w3 9\ni w0 9\n"), afterLongLine}) {
+        for (const std::string first : {"a", "b", "i"}) {
+            SCOPED_TRACE(first);
+            for (const auto& [second, count] : WordPairs(text).PairsStartingWith(first)) {
+                const std::string line =
+                    first + " " + std::string(second) + " " + std::to_string(count) + "\n";
+                EXPECT_TRUE(("\n" + text).find("\n" + line) != std::string::npos) << line;
+            }
+        }
+    }
 }
 
 TEST(Spellings, RefuseTextThatIsNoNumberAndTooMuchWork) {
