@@ -430,9 +430,10 @@ TEST(WordPairs, PairsAWordBeginsAreItsOwnEvenInADamagedList) {
     for (char c = 'a'; c <= 'z'; ++c) afterLongLine += std::string("i w") + c + " 9\n";
     for (const std::string& text :
          {std::string("b w2 9\na w1 9\nb w3 9\ni w0 9\n"), afterLongLine}) {
+        const WordPairs pairs(text);  // its pairs view its own copy of the text
         for (const std::string first : {"a", "b", "i"}) {
             SCOPED_TRACE(first);
-            for (const auto& [second, count] : WordPairs(text).PairsStartingWith(first)) {
+            for (const auto& [second, count] : pairs.PairsStartingWith(first)) {
                 const std::string line =
                     first + " " + std::string(second) + " " + std::to_string(count) + "\n";
                 EXPECT_TRUE(("\n" + text).find("\n" + line) != std::string::npos) << line;
