@@ -9,25 +9,25 @@ namespace tallamor {
 // clang-format off
 inline constexpr ValueWeights kFittedWeights = {{
     1.000,  // commonness
-    1.224,  // squares
-    3.352,  // letters
-    -7.237,  // words
-    4.820,  // word_commonness
-    -3.314,  // ending_words
-    -4.940,  // two_letter_words
-    -6.953,  // pieces
-    -4.076,  // extra_letters
-    -8.054,  // longer_words
-    -8.674,  // one_letter_words
-    0.175,  // abbreviation_squares
-    -0.088,  // name_squares
-    0.058,  // brand_squares
+    0.643,  // squares
+    1.651,  // letters
+    -4.465,  // words
+    3.055,  // word_commonness
+    -1.655,  // ending_words
+    -2.245,  // two_letter_words
+    -5.431,  // pieces
+    -3.183,  // extra_letters
+    -3.862,  // longer_words
+    -7.028,  // one_letter_words
+    0.268,  // abbreviation_squares
+    -0.102,  // name_squares
+    0.054,  // brand_squares
     2.000,  // own_squares
-    8.466,  // pairs
-    10.404,  // kept_exchange
-    11.625,  // memorable_groups
-    -39.636,  // weakest_word
-    -3.635,  // local_exchange
+    7.683,  // pairs
+    7.146,  // kept_exchange
+    8.627,  // memorable_groups
+    -19.093,  // weakest_word
+    -2.830,  // local_exchange
 }};
 // clang-format on
 

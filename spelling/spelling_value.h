@@ -115,8 +115,9 @@ inline std::int64_t RunValue(const ValueWeights& weights, bool afterWord) {
 // A counted word worth less is left out of spellings: plain digits read
 // better than a rare fragment (1-800-53-VALUE, not 1-800-LE-VALUE). Two-letter
 // words said less than about five thousand times in the counts fall under it
-// (ah, ma and us stay; le, rd and cd go), and a longer word only when it runs
-// far past the number. Valued by the hand-set weights: which words a search
+// (ah, ma and us stay; le goes; a two-letter abbreviation stays, as its
+// use is written, not said), and a longer word only when it runs far past the
+// number. Valued by the hand-set weights: which words a search
 // may take does not change with the fit.
 inline constexpr std::int64_t kMinWordValue = kValueUnit / 2;
 

@@ -22,12 +22,15 @@ std::size_t ShortestWord(std::size_t minLength) {
 // Whether a word of two letters or more is worth its place (kMinWordValue).
 // Only a counted word can be known to be rare: words without a count (all of
 // them without the counts list, or with --dict) keep theirs, and one-letter
-// words are kept for the phrases they begin and judged by those. Valued by
-// the hand-set weights, so that the words a search may take do not change
-// with the weights fitted on what it found.
+// words are kept for the phrases they begin and judged by those. A two-letter
+// abbreviation is written far more than it is said (NJ, HP, ID), so its
+// spoken count cannot tell that it is rare: it is kept, and valued as any
+// word. Valued by the hand-set weights, so that the words a search may take
+// do not change with the weights fitted on what it found.
 bool WorthItsPlace(const Dictionary& dictionary, Dictionary::WordId id, std::size_t cells,
                    std::size_t extra) {
     if (cells + extra < 2 || dictionary.Count(id) == 0) return true;
+    if (cells == 2 && extra == 0 && dictionary.Kind(id) == WordKind::Abbreviation) return true;
     return WordValue(kHandSetWeights, dictionary, id, cells, extra, true) >= kMinWordValue;
 }
 

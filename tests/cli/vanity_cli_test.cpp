@@ -63,14 +63,14 @@ TEST(CliVanity, PrintsTheBestSpellingsOnePerLine) {
         {{"vanity", "--dict", kWords, "--", "-0-22-55-"},
          "-0-BALL\n-0-CALL\n-0-CALLS\n-0-22-55-\n"},
         {{"vanity", "--score", "--limit", "3", "--dict", kWords, "1-800-235-6937"},
-         "1-800-2-FLOWERS 65\n1-800-2-FLOW-37 35\n1-800-235-6937 0\n"},
+         "1-800-2-FLOWERS 66\n1-800-2-FLOW-37 33\n1-800-235-6937 0\n"},
         {{"vanity", "--json", "--limit", "2", "--dict", kWords, "22-55-0"},
          "[\n"
-         "  {\"spelling\": \"BALL-0\", \"dial\": \"22550\", \"score\": 49, \"letters\": 4, "
+         "  {\"spelling\": \"BALL-0\", \"dial\": \"22550\", \"score\": 47, \"letters\": 4, "
          "\"extra\": 0, \"pieces\": 2, \"words\": "
          "[{\"word\": \"ball\", \"kind\": \"word\", \"start\": 0, \"length\": 5, \"level\": null, "
          "\"count\": null}]},\n"
-         "  {\"spelling\": \"CALL-0\", \"dial\": \"22550\", \"score\": 49, \"letters\": 4, "
+         "  {\"spelling\": \"CALL-0\", \"dial\": \"22550\", \"score\": 47, \"letters\": 4, "
          "\"extra\": 0, \"pieces\": 2, \"words\": "
          "[{\"word\": \"call\", \"kind\": \"word\", \"start\": 0, \"length\": 5, \"level\": null, "
          "\"count\": null}]}\n"
@@ -78,7 +78,7 @@ TEST(CliVanity, PrintsTheBestSpellingsOnePerLine) {
         // The dial digits leave out the letters past the number.
         {{"vanity", "--json", "--limit", "1", "--dict", kWords, "1-800-235-6937"},
          "[\n"
-         "  {\"spelling\": \"1-800-2-FLOWERS\", \"dial\": \"18002356937\", \"score\": 65, "
+         "  {\"spelling\": \"1-800-2-FLOWERS\", \"dial\": \"18002356937\", \"score\": 66, "
          "\"letters\": 6, \"extra\": 1, \"pieces\": 2, \"words\": "
          "[{\"word\": \"flowers\", \"kind\": \"word\", \"start\": 7, \"length\": 7, \"level\": "
          "null, "

@@ -316,24 +316,29 @@ TEST(Spellings, ANumberWhoseBestPathsAreAllKeptOutStillHasSpellings) {
 // A counted word too rare for its length gives way to plain digits, even
 // after a word where digits cost a piece: a two-letter word, or one that runs
 // three letters past three digits. A common one, or one the lists give no
-// count, stays.
+// count, stays; so does a two-letter abbreviation, whose use is written, not
+// said.
 TEST(Spellings, RareWordsGiveWayToDigits) {
     const struct {
         const char* name;
         std::string counts;
         std::string number;
         std::string best;
+        WordKind kind = WordKind::Word;
     } cases[] = {
         {"rare", "le 812\nvalue 50000\n", "82583-53", "VALUE-53"},
         {"common", "le 300000\nvalue 50000\n", "82583-53", "VALUE-LE"},
         {"no counts", "", "82583-53", "VALUE-LE"},
+        {"rare abbreviation", "le 1\nvalue 50000\n", "82583-53", "VALUE-LE",
+         WordKind::Abbreviation},
         {"rare past the end", "flow 700\nlowers 2\n", "3569-569", "FLOW-569"},
         {"common past the end", "flow 700\nlowers 90000\n", "3569-569", "FLOW-LOWERS"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<WordListText> lists;
-        lists.push_back({"le\nvalue\nflow\nlowers\n", 10});
+        lists.push_back({"value\nflow\nlowers\n", 10});
+        lists.push_back({c.kind == WordKind::Abbreviation ? "LE\n" : "le\n", 10, c.kind});
         const Dictionary dictionary = CompileDictionary(lists, {c.counts, {}, {}}, Keypad::Classic);
         const std::vector<Spelling> best = FindSpellings(dictionary, c.number, Limit(1));
         ASSERT_EQ(best.size(), 1u);
@@ -529,9 +534,12 @@ class SlowSpellings {
             } else {
                 continue;
             }
-            // A counted word too rare for its length is no word here.
+            // A counted word too rare for its length is no word here, but for
+            // a two-letter abbreviation over two digits.
             const Piece& placed = pieces.back();
-            if (word.size() >= 2 && dictionary_.Count(id) > 0 &&
+            const bool abbreviation = dictionary_.Kind(id) == WordKind::Abbreviation &&
+                                      word.size() == 2 && placed.extra == 0;
+            if (word.size() >= 2 && dictionary_.Count(id) > 0 && !abbreviation &&
                 slow_value::Word(dictionary_.Weight(id), placed.length, placed.extra) <
                     slow_value::kLeastWord) {
                 pieces.pop_back();
