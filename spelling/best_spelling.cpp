@@ -13,10 +13,18 @@ namespace tallamor {
 
 namespace {
 
-std::int64_t AdjacentPairs(std::string_view numberText, const std::vector<SpelledWord>& words) {
+// The two words side by side of a path that a listed pair may join, as
+// JoinedWordsParts counts them: both listed, the second of more than one
+// letter, the first a word that begins some pair.
+std::int64_t PossiblePairs(const Dictionary& dictionary, std::string_view numberText,
+                           const std::vector<SpelledWord>& words) {
     std::int64_t pairs = 0;
     for (std::size_t w = 1; w < words.size(); ++w) {
-        if (Adjacent(numberText, words[w - 1], words[w])) ++pairs;
+        const SpelledWord& left = words[w - 1];
+        const SpelledWord& right = words[w];
+        if (left.id && right.id && right.letters.size() > 1 && Adjacent(numberText, left, right) &&
+            dictionary.BeginsAPair(*left.id))
+            ++pairs;
     }
     return pairs;
 }
@@ -35,7 +43,8 @@ BestSpellings::BestSpellings(const Dictionary& dictionary, const SpellingOptions
 
 // Dynamic programming from the last cell back over the words of number_ and
 // words_, valued as the ranked search values paths (spelling_value.h), with
-// every two words side by side worth the most a pair can add: fromCell_[c]
+// every two words side by side worth the most a pair can add (nothing after
+// a word that begins no pair): fromCell_[c]
 // is the most a completion from cell c is worth after a run or at the start,
 // fromWord_[c] the most one that begins with a word at cell c.
 std::int64_t BestSpellings::MostValue(std::size_t fixed) const {
@@ -50,10 +59,11 @@ std::int64_t BestSpellings::MostValue(std::size_t fixed) const {
         while (w > 0 && words_[w - 1].first == c) {
             const CellWord& word = words_[--w];
             const std::size_t end = word.first + word.length;
-            // A run after a word costs; a word after it makes a pair.
-            const std::int64_t after = end == n ? 0
-                                                : std::max(fromCell_[end + 1] + runAfterWord,
-                                                           fromWord_[end] + mostPairValue);
+            // A run after a word costs; a word after it may make a pair.
+            const std::int64_t pairValue = dictionary_.BeginsAPair(word.word) ? mostPairValue : 0;
+            const std::int64_t after =
+                end == n ? 0
+                         : std::max(fromCell_[end + 1] + runAfterWord, fromWord_[end] + pairValue);
             fromWord_[c] =
                 std::max(fromWord_[c], WordValue(options_.weights, dictionary_, word.word,
                                                  word.length, word.extra, end == n) +
@@ -100,7 +110,7 @@ std::optional<Spelling> BestSpellings::Best(NumberToSpell number, int minScore) 
             // first by the most the whole can add, then by what its own
             // digits and words add.
             const std::int64_t withPairs =
-                path.value + AdjacentPairs(numberText, path.words) * mostPairValue;
+                path.value + PossiblePairs(dictionary_, numberText, path.words) * mostPairValue;
             if (best && withPairs + mostBesidesPairs < best->value) continue;
             const ValueParts besidesPairs = BesidesPairsParts(dictionary_, pathNumber, path.words);
             if (best && withPairs + ValueOf(options_.weights, besidesPairs) < best->value) continue;

@@ -9,25 +9,25 @@ namespace tallamor {
 // clang-format off
 inline constexpr ValueWeights kFittedWeights = {{
     1.000,  // commonness
-    0.643,  // squares
-    1.651,  // letters
-    -4.465,  // words
-    3.055,  // word_commonness
-    -1.655,  // ending_words
-    -2.245,  // two_letter_words
-    -5.431,  // pieces
-    -3.183,  // extra_letters
-    -3.862,  // longer_words
-    -7.028,  // one_letter_words
-    0.268,  // abbreviation_squares
-    -0.102,  // name_squares
-    0.054,  // brand_squares
+    0.392,  // squares
+    2.119,  // letters
+    -4.274,  // words
+    3.069,  // word_commonness
+    -0.751,  // ending_words
+    -2.067,  // two_letter_words
+    -5.366,  // pieces
+    -3.131,  // extra_letters
+    -3.845,  // longer_words
+    -6.763,  // one_letter_words
+    0.289,  // abbreviation_squares
+    -0.104,  // name_squares
+    0.048,  // brand_squares
     2.000,  // own_squares
-    7.683,  // pairs
-    7.146,  // kept_exchange
-    8.627,  // memorable_groups
-    -19.093,  // weakest_word
-    -2.830,  // local_exchange
+    7.493,  // pairs
+    9.075,  // kept_exchange
+    8.548,  // memorable_groups
+    -18.598,  // weakest_word
+    -2.828,  // local_exchange
 }};
 // clang-format on
 

@@ -24,22 +24,24 @@ std::size_t ShortestWord(std::size_t minLength) {
 // them without the counts list, or with --dict) keep theirs, and one-letter
 // words are kept for the phrases they begin and judged by those. A two-letter
 // abbreviation is written far more than it is said (NJ, HP, ID), so its
-// spoken count cannot tell that it is rare: it is kept, and valued as any
-// word. Valued by the hand-set weights, so that the words a search may take
-// do not change with the weights fitted on what it found.
+// spoken count cannot tell that it is rare: it is kept where such a word is
+// read, first or last (atAnEnd: ID-THEFT, VISIT-NJ), and valued as any word.
+// Valued by the hand-set weights, so that the words a search may take do not
+// change with the weights fitted on what it found.
 bool WorthItsPlace(const Dictionary& dictionary, Dictionary::WordId id, std::size_t cells,
-                   std::size_t extra) {
+                   std::size_t extra, bool atAnEnd) {
     if (cells + extra < 2 || dictionary.Count(id) == 0) return true;
-    if (cells == 2 && extra == 0 && dictionary.Kind(id) == WordKind::Abbreviation) return true;
+    if (cells == 2 && extra == 0 && atAnEnd && dictionary.Kind(id) == WordKind::Abbreviation)
+        return true;
     return WordValue(kHandSetWeights, dictionary, id, cells, extra, true) >= kMinWordValue;
 }
 
-// The words that may cover the digits from cell first on: never a 0 or a 1,
-// never shorter than minLength, never too rare for their length
-// (WorthItsPlace); those that run past the end last.
-void AddWordsFrom(const Dictionary& dictionary, std::string_view digits, std::size_t first,
-                  std::size_t minLength, std::vector<Dictionary::DigitMatch>& matches,
-                  std::vector<CellWord>& words) {
+// The words that may cover the digits from cell first on (the digits from
+// fixed on are spelled): never a 0 or a 1, never shorter than minLength, never
+// too rare for their length (WorthItsPlace); those that run past the end last.
+void AddWordsFrom(const Dictionary& dictionary, std::string_view digits, std::size_t fixed,
+                  std::size_t first, std::size_t minLength,
+                  std::vector<Dictionary::DigitMatch>& matches, std::vector<CellWord>& words) {
     std::size_t end = first;
     while (end < digits.size() && IsLetterDigit(digits[end])) ++end;
     const auto cell = static_cast<std::uint32_t>(first);
@@ -47,7 +49,8 @@ void AddWordsFrom(const Dictionary& dictionary, std::string_view digits, std::si
     for (const auto& match : matches) {
         if (match.length < minLength) continue;
         for (Dictionary::WordId id = match.first; id < match.last; ++id) {
-            if (WorthItsPlace(dictionary, id, match.length, 0))
+            const bool atAnEnd = first == fixed || first + match.length == digits.size();
+            if (WorthItsPlace(dictionary, id, match.length, 0, atAnEnd))
                 words.push_back({cell, static_cast<std::uint32_t>(match.length), id});
         }
     }
@@ -56,7 +59,8 @@ void AddWordsFrom(const Dictionary& dictionary, std::string_view digits, std::si
     for (const Dictionary::WordId id :
          dictionary.WordsExtending(digits.substr(first), kMaxExtraLetters)) {
         const std::size_t length = dictionary.Word(id).size();
-        if (length < minLength || !WorthItsPlace(dictionary, id, inside, length - inside)) continue;
+        if (length < minLength || !WorthItsPlace(dictionary, id, inside, length - inside, true))
+            continue;
         words.push_back({cell, static_cast<std::uint32_t>(inside), id,
                          static_cast<std::uint32_t>(length - inside)});
     }
@@ -69,7 +73,7 @@ void AddSpellingWords(const Dictionary& dictionary, std::string_view digits, std
     const std::size_t start = words.size();
     std::vector<Dictionary::DigitMatch> matches;
     for (std::size_t first = fixed; first < digits.size(); ++first)
-        AddWordsFrom(dictionary, digits, first, ShortestWord(minLength), matches, words);
+        AddWordsFrom(dictionary, digits, fixed, first, ShortestWord(minLength), matches, words);
     if (!OneLetterPhrases(minLength)) return;
     // A one-letter word only where a word after it makes a common phrase
     // with it: elsewhere it could only fill a path that is then dropped.

@@ -276,6 +276,18 @@ void Dictionary::FinishIndex() {
     std::sort(commonPhraseStarts_.begin(), commonPhraseStarts_.end());
     weights_ = std::vector<std::atomic<std::int64_t>>(entries_.size());
     for (auto& weight : weights_) weight.store(-1, std::memory_order_relaxed);
+    beginsPair_ = std::vector<std::atomic<std::int8_t>>(entries_.size());
+    for (auto& begins : beginsPair_) begins.store(-1, std::memory_order_relaxed);
+}
+
+bool Dictionary::BeginsAPair(WordId id) const {
+    // Worked out once a word: two searches in the pairs list.
+    std::int8_t begins = beginsPair_[id].load(std::memory_order_relaxed);
+    if (begins < 0) {
+        begins = pairs_.LinesStartingWith(Word(id)).empty() ? 0 : 1;
+        beginsPair_[id].store(begins, std::memory_order_relaxed);
+    }
+    return begins == 1;
 }
 
 std::int64_t Dictionary::Weight(WordId id) const {

@@ -120,6 +120,10 @@ class Dictionary {
     std::uint64_t PairCount(WordId first, WordId second) const {
         return pairs_.CountOf(Word(first), Word(second));
     }
+    // Whether the pairs list has a pair that the word begins, as its sorted
+    // lines tell: no pair after a word that begins none can count, which
+    // bounds what a path's pairs may add.
+    bool BeginsAPair(WordId id) const;
 
     // For every length L such that some words dial exactly digits[0, L): those
     // words, shortest L first.
@@ -181,6 +185,7 @@ class Dictionary {
     std::vector<std::uint32_t> firstDigitsStart_;  // by the first three digits' head bits
     std::vector<std::pair<WordId, WordId>> commonPhraseStarts_;  // sorted
     mutable std::vector<std::atomic<std::int64_t>> weights_;     // -1 until first asked for
+    mutable std::vector<std::atomic<std::int8_t>> beginsPair_;   // -1 until first asked for
     std::size_t damagedRecords_ = 0;
     std::vector<std::string_view> excluded_;  // sorted; in source_
     // Where the excluded words that begin with each two letters aa..zz begin,

@@ -104,22 +104,22 @@ TEST(CliCountries, RankAndFindReadEachLineAsANumberOfTheCountry) {
         {"rank", "--country", "GB", "--order", "input", "--dict", kWords, "-"}, WithInput(list));
     EXPECT_EQ(rank.status, 0);
     EXPECT_EQ(rank.out,
-              "86\t0800-FLOWERS\t08003569377\n"
-              "49\t0800-356-BALL\t08003562255\n"
-              "86\t+44-800-FLOWERS\t+448003569377\n"
+              "85\t0800-FLOWERS\t08003569377\n"
+              "53\t0800-356-BALL\t08003562255\n"
+              "85\t+44-800-FLOWERS\t+448003569377\n"
               "0\t0800-12\t080012\n"
-              "86\t1-800-FLOWERS\t18003569377\n"
-              "86\t0800-FLOWERS\t08003569377\n");
+              "85\t1-800-FLOWERS\t18003569377\n"
+              "85\t0800-FLOWERS\t08003569377\n");
     EXPECT_EQ(rank.err, reports + "Read 7 lines: 6 numbers ranked, 1 rejected\n");
 
     const RunResult find =
         RunCli({"find", "FLOWERS", "--country", "GB", "--dict", kWords, "-"}, WithInput(list));
     EXPECT_EQ(find.status, 0);
     EXPECT_EQ(find.out,
-              "86\t0800-FLOWERS\t08003569377\n"
-              "86\t+44-800-FLOWERS\t+448003569377\n"
-              "86\t1-800-FLOWERS\t18003569377\n"
-              "86\t0800-FLOWERS\t08003569377\n");
+              "85\t0800-FLOWERS\t08003569377\n"
+              "85\t+44-800-FLOWERS\t+448003569377\n"
+              "85\t1-800-FLOWERS\t18003569377\n"
+              "85\t0800-FLOWERS\t08003569377\n");
     EXPECT_EQ(find.err, reports + "Read 7 lines: 6 numbers searched, 4 matched, 1 rejected\n");
 
     // Canada's numbers are North America's: read, grouped and found alike.

@@ -57,19 +57,19 @@ TEST(CliRank, PrintsEachNumberWithItsBestSpellingBestFirst) {
     const Case cases[] = {
         // 555-0000: plain digits easy to remember are worth something too.
         {{},
-         "86\t1-800-FLOWERS\t18003569377\n73\tBALL\t2255\n66\t800-2-FLOWERS\t8002356937\n"
-         "66\t1-800-2-FLOWERS\t18002356937\n60\tCALL-ME\t225563\n45\t555-0000\t5550000\n"},
+         "85\t1-800-FLOWERS\t18003569377\n72\tBALL\t2255\n64\t800-2-FLOWERS\t8002356937\n"
+         "64\t1-800-2-FLOWERS\t18002356937\n62\tCALL-ME\t225563\n48\t555-0000\t5550000\n"},
         // Ties keep the input order; --top keeps the head of the full list.
         {{"--top", "3"},
-         "86\t1-800-FLOWERS\t18003569377\n73\tBALL\t2255\n66\t800-2-FLOWERS\t8002356937\n"},
+         "85\t1-800-FLOWERS\t18003569377\n72\tBALL\t2255\n64\t800-2-FLOWERS\t8002356937\n"},
         {{"--top", "3", "--order", "input"},
-         "86\t1-800-FLOWERS\t18003569377\n66\t800-2-FLOWERS\t8002356937\n73\tBALL\t2255\n"},
-        {{"--order", "input", "--min-score", "65"},
-         "86\t1-800-FLOWERS\t18003569377\n66\t800-2-FLOWERS\t8002356937\n73\tBALL\t2255\n"
-         "66\t1-800-2-FLOWERS\t18002356937\n"},
+         "85\t1-800-FLOWERS\t18003569377\n64\t800-2-FLOWERS\t8002356937\n72\tBALL\t2255\n"},
+        {{"--order", "input", "--min-score", "63"},
+         "85\t1-800-FLOWERS\t18003569377\n64\t800-2-FLOWERS\t8002356937\n72\tBALL\t2255\n"
+         "64\t1-800-2-FLOWERS\t18002356937\n"},
         // The word's digits must all lie in the number.
-        {{"--with", "flowers"}, "86\t1-800-FLOWERS\t18003569377\n"},
-        {{"--with", "me"}, "60\tCALL-ME\t225563\n"},
+        {{"--with", "flowers"}, "85\t1-800-FLOWERS\t18003569377\n"},
+        {{"--with", "me"}, "62\tCALL-ME\t225563\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));
@@ -127,23 +127,23 @@ TEST(CliRank, TakesOneColumnOfCsvAndTsvAndSkipsTheirHeader) {
         {"CSV with a header and a quoted number",
          {"--column", "2"},
          "Name,Number\nshop,\"(800) 356-9377\"\r\nball,2255\n",
-         "86\t800-FLOWERS\t8003569377\n73\tBALL\t2255\n",
+         "85\t800-FLOWERS\t8003569377\n72\tBALL\t2255\n",
          ""},
         {"TSV, with a UTF-8 mark before its header",
          {"--column", "3"},
          "\xEF\xBB\xBFid\tcity\tphone\n1\tBoston\t2255-63\n",
-         "60\tCALL-ME\t225563\n",
+         "62\tCALL-ME\t225563\n",
          ""},
-        {"no header", {"--column", "1"}, "2255,x\n", "73\tBALL\t2255\n", ""},
+        {"no header", {"--column", "1"}, "2255,x\n", "72\tBALL\t2255\n", ""},
         {"blank lines before the header, a tab quoted in a CSV field",
          {"--column", "2"},
          "\n \r\nName,Number\n\"Main\tstore\",2255\n",
-         "73\tBALL\t2255\n",
+         "72\tBALL\t2255\n",
          ""},
         {"only the first line can be a header",
          {"--column", "2"},
          "a,2255\nb,phone\nc\n",
-         "73\tBALL\t2255\n",
+         "72\tBALL\t2255\n",
          "line 2: Not a telephone number: b,phone\nline 3: No number in column 2: c\n"
          "Read 3 lines: 1 number ranked, 2 rejected\n"},
     };
@@ -164,7 +164,7 @@ TEST(CliRank, ReportsTheFirstTenBadLinesThenHowManyAndGoesOn) {
     input += "\n2255-63";
     const RunResult run = RunOn("rank", {}, input);
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, "73\tBALL\t2255\n60\tCALL-ME\t225563\n");
+    EXPECT_EQ(run.out, "72\tBALL\t2255\n62\tCALL-ME\t225563\n");
     std::string err;
     for (int n = 0; n < 10; ++n) {
         err += "line " + std::to_string(n + 2) + ": Not a telephone number: bad " +
@@ -264,8 +264,8 @@ TEST(CliRankAndFind, JsonLinesAreValidJsonOneObjectALine) {
         std::size_t records;
     };
     const Case cases[] = {
-        {{"rank", "--json"}, "800-FLOWERS", 86, {"flowers"}, 3},
-        {{"find", "--json", "flow", "-"}, "800-FLOW-377", 33, {"flow"}, 2},
+        {{"rank", "--json"}, "800-FLOWERS", 85, {"flowers"}, 3},
+        {{"find", "--json", "flow", "-"}, "800-FLOW-377", 31, {"flow"}, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));
@@ -303,8 +303,8 @@ TEST(CliRank, ShowsAnotherLanguagesWordsAsWritten) {
         return RunCli(args, WithInput("0800 787273\n"));
     };
     for (const auto& [extra, out] :
-         {std::pair{Args{}, "60\t0800-STRAßE\t0800787273\n"},
-          std::pair{Args{"--ascii"}, "60\t0800-STRASSE\t0800787273\n"}}) {
+         {std::pair{Args{}, "62\t0800-STRAßE\t0800787273\n"},
+          std::pair{Args{"--ascii"}, "62\t0800-STRASSE\t0800787273\n"}}) {
         const RunResult shown = run(extra);
         EXPECT_EQ(shown.status, 0);
         EXPECT_EQ(shown.err,  // a number people try, not one of the plan's
@@ -345,7 +345,7 @@ TEST(CliFrontEnds, ShowASpellingAlike) {
             const RunResult run = RunCli(args, WithInput(frontEnd.list ? "0800 787273\n" : ""));
             ASSERT_EQ(run.status, 0) << run.err;
             const std::string expected = frontEnd.list
-                                             ? "60\t" + std::string(shown) + "\t0800787273\n"
+                                             ? "62\t" + std::string(shown) + "\t0800787273\n"
                                              : std::string(shown) + "\n";
             EXPECT_EQ(run.out, expected);
         }
@@ -385,17 +385,17 @@ TEST(CliFind, PrintsTheNumbersThatHoldThePatternSpelledWithItInPlace) {
         std::string out;
     };
     const Case cases[] = {
-        {{"call me", "-"}, "60\tCALL-ME\t225563\n"},
-        {{"^1800", "-"}, "86\t1-800-FLOWERS\t18003569377\n"},
-        {{"^888***call$", "-"}, "59\t888-555-CALL\t8885552255\n"},
-        {{"^888***call$", "-", "--min-score", "60"}, ""},
+        {{"call me", "-"}, "62\tCALL-ME\t225563\n"},
+        {{"^1800", "-"}, "85\t1-800-FLOWERS\t18003569377\n"},
+        {{"^888***call$", "-"}, "63\t888-555-CALL\t8885552255\n"},
+        {{"^888***call$", "-", "--min-score", "64"}, ""},
         {{"--keypad", "both", "zoo", "-"}, "52\tQUIZ-ZOO\t7849966\n"},
         {{"--keypad", "modern", "quiz", "-"}, "52\tQUIZ-WON\t7849966\n"},
         // The pair CALL ME makes the rest of the number spell ME.
-        {{"call", "-"}, "60\tCALL-ME\t225563\n59\t888-555-CALL\t8885552255\n"},
-        {{"call", "-", "--top", "1"}, "60\tCALL-ME\t225563\n"},
-        {{"call", "-", "--top", "1", "--order", "input"}, "60\tCALL-ME\t225563\n"},
-        {{"call", "-", "--order", "input"}, "60\tCALL-ME\t225563\n59\t888-555-CALL\t8885552255\n"},
+        {{"call", "-"}, "63\t888-555-CALL\t8885552255\n62\tCALL-ME\t225563\n"},
+        {{"call", "-", "--top", "1"}, "63\t888-555-CALL\t8885552255\n"},
+        {{"call", "-", "--top", "1", "--order", "input"}, "63\t888-555-CALL\t8885552255\n"},
+        {{"call", "-", "--order", "input"}, "62\tCALL-ME\t225563\n63\t888-555-CALL\t8885552255\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));

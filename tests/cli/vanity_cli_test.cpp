@@ -47,8 +47,10 @@ TEST(CliVanity, PrintsTheBestSpellingsOnePerLine) {
          "CALL-ME\nCALL-OF\nBALL-OF\nBALL-ME\nBALL-63\nCALL-63\n2255-63\n2255-ME\n2255-OF\n"},
         {{"vanity", "--limit", "2", "--dict", kWords, "1-800-356-9377"},
          "1-800-FLOWERS\n1-800-FLOW-377\n"},
-        {{"vanity", "--whole", "--limit", "1", "--dict", kWords, "1-2255-63-0000"},
-         "1-CALL-ME-0000\n"},
+        // Words cover the country and area codes too (the 0000 kept whole is
+        // worth about as much as the words that the list gives no counts).
+        {{"vanity", "--whole", "--limit", "2", "--dict", kWords, "1-2255-63-0000"},
+         "1-2255-63-0000\n1-CALL-ME-0000\n"},
         {{"vanity", "--limit", "1", "--dict", kWords, "1-2255-63-0000"}, "1-2255-63-0000\n"},
         {{"vanity", "--dict", kWords, "--keypad", "classic", "7849"}, "7849\n"},
         {{"vanity", "--dict", kWords, "--keypad", "modern", "7849-966"},
@@ -63,14 +65,14 @@ TEST(CliVanity, PrintsTheBestSpellingsOnePerLine) {
         {{"vanity", "--dict", kWords, "--", "-0-22-55-"},
          "-0-BALL\n-0-CALL\n-0-CALLS\n-0-22-55-\n"},
         {{"vanity", "--score", "--limit", "3", "--dict", kWords, "1-800-235-6937"},
-         "1-800-2-FLOWERS 66\n1-800-2-FLOW-37 33\n1-800-235-6937 0\n"},
+         "1-800-2-FLOWERS 64\n1-800-2-FLOW-37 31\n1-800-235-6937 0\n"},
         {{"vanity", "--json", "--limit", "2", "--dict", kWords, "22-55-0"},
          "[\n"
-         "  {\"spelling\": \"BALL-0\", \"dial\": \"22550\", \"score\": 47, \"letters\": 4, "
+         "  {\"spelling\": \"BALL-0\", \"dial\": \"22550\", \"score\": 44, \"letters\": 4, "
          "\"extra\": 0, \"pieces\": 2, \"words\": "
          "[{\"word\": \"ball\", \"kind\": \"word\", \"start\": 0, \"length\": 5, \"level\": null, "
          "\"count\": null}]},\n"
-         "  {\"spelling\": \"CALL-0\", \"dial\": \"22550\", \"score\": 47, \"letters\": 4, "
+         "  {\"spelling\": \"CALL-0\", \"dial\": \"22550\", \"score\": 44, \"letters\": 4, "
          "\"extra\": 0, \"pieces\": 2, \"words\": "
          "[{\"word\": \"call\", \"kind\": \"word\", \"start\": 0, \"length\": 5, \"level\": null, "
          "\"count\": null}]}\n"
@@ -78,7 +80,7 @@ TEST(CliVanity, PrintsTheBestSpellingsOnePerLine) {
         // The dial digits leave out the letters past the number.
         {{"vanity", "--json", "--limit", "1", "--dict", kWords, "1-800-235-6937"},
          "[\n"
-         "  {\"spelling\": \"1-800-2-FLOWERS\", \"dial\": \"18002356937\", \"score\": 66, "
+         "  {\"spelling\": \"1-800-2-FLOWERS\", \"dial\": \"18002356937\", \"score\": 64, "
          "\"letters\": 6, \"extra\": 1, \"pieces\": 2, \"words\": "
          "[{\"word\": \"flowers\", \"kind\": \"word\", \"start\": 7, \"length\": 7, \"level\": "
          "null, "

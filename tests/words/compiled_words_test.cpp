@@ -239,6 +239,8 @@ TEST_F(CompiledFixture, CarriesPairsAndOffensiveWords) {
     const DictionaryLoad kept = LoadCompiledDictionary(File(), {}, Keypad::Classic);
     const Dictionary& words = *kept.dictionary;
     EXPECT_EQ(words.PairCount(*words.Find("call"), *words.Find("me")), 900u);
+    EXPECT_TRUE(words.BeginsAPair(*words.Find("call")));
+    EXPECT_FALSE(words.BeginsAPair(*words.Find("me")));  // it only ends one
     EXPECT_FALSE(words.Find("bash"));
     EXPECT_EQ(words.ExcludedAcross("ballcars", 4), "ballcar");
 
