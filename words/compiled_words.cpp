@@ -238,9 +238,10 @@ std::string CompileWords(CompiledWordsInput input) {
     for (const std::uint32_t start : FirstDigitsStarts(input.records.size(), headAt))
         AppendLittleEndian(out, start);
     section(kPoolAt, kPoolSizeAt, input.pool);
-    section(kPairsAt, kPairsSizeAt, input.pairs);
+    const std::string pairs = WordPairs::InOrder(input.pairs);
+    section(kPairsAt, kPairsSizeAt, pairs);
     section(kExcludedAt, kExcludedSizeAt, input.excluded);
-    section(kPairIndexAt, kPairIndexSizeAt, WordPairs::MakeIndex(input.pairs));
+    section(kPairIndexAt, kPairIndexSizeAt, WordPairs::MakeIndex(pairs));
     StoreLittleEndian<std::uint64_t>(out, kFileSizeAt, out.size());
     return out;
 }

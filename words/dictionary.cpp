@@ -413,7 +413,8 @@ std::optional<Dictionary::WordId> Dictionary::Find(std::string_view word) const 
 std::size_t Dictionary::MemoryUsed() const {
     std::size_t bytes =
         entries_.capacity() * sizeof(Entry) + firstDigitsStart_.capacity() * sizeof(std::uint32_t) +
-        weights_.capacity() * sizeof(std::atomic<std::int64_t>) + pairs_.MemoryUsed();
+        weights_.capacity() * sizeof(std::atomic<std::int64_t>) +
+        beginsPair_.capacity() * sizeof(std::atomic<std::int8_t>) + pairs_.MemoryUsed();
     return bytes + excluded_.capacity() * sizeof(std::string_view);
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "pair_index.h"
 #include "sorted_lines.h"
@@ -54,6 +56,29 @@ std::string WordPairs::MakeIndex(std::string_view text) {
     WordPairs pairs;
     pairs.Take(text);
     return MakePairIndex(text.substr(pairs.first_));
+}
+
+std::string WordPairs::InOrder(std::string_view text) {
+    WordPairs pairs;
+    pairs.Take(text);
+    if (!pairs.damage_.empty()) return std::string(text);
+    // Every line ends in LF: Take refuses a list that does not.
+    std::vector<std::string_view> lines;
+    for (std::string_view rest = text.substr(pairs.first_); !rest.empty();) {
+        const std::size_t end = rest.find('\n');
+        lines.push_back(rest.substr(0, end));
+        rest.remove_prefix(end + 1);
+    }
+    const auto key = [](std::string_view line) {
+        return std::pair{line.substr(0, line.find(' ')), line};
+    };
+    const auto before = [&](std::string_view a, std::string_view b) { return key(a) < key(b); };
+    if (std::is_sorted(lines.begin(), lines.end(), before)) return std::string(text);
+    std::stable_sort(lines.begin(), lines.end(), before);
+    std::string ordered(text.substr(0, pairs.first_));
+    ordered.reserve(text.size());
+    for (const std::string_view line : lines) ordered.append(line).push_back('\n');
+    return ordered;
 }
 
 void WordPairs::Take(std::string_view text) {

@@ -8,7 +8,7 @@
 // A list over kMaxWordPairsBytes or cut off in a line is refused whole
 // (Damage() says why). A lookup never scans more than a pair's line, so a
 // damaged line inside only loses the pairs near it; lines out of order only
-// lose pairs.
+// lose pairs (a compiled word file holds them in order: InOrder).
 
 #include <cstdint>
 #include <filesystem>
@@ -35,6 +35,11 @@ class WordPairs {
     static WordPairs Borrowing(std::string_view text, std::string_view index = {});
     // The hash table of a list's text (pair_index.h).
     static std::string MakeIndex(std::string_view text);
+    // A list's text with its pairs in the order its searches rely on, by
+    // first word: the pairs a word begins then lie together, so that what
+    // LinesStartingWith finds agrees with what the hash table finds, whatever
+    // order the list came in. A list refused whole stays as it is.
+    static std::string InOrder(std::string_view text);
 
     // How often first is followed by second (lower case); 0 when not listed.
     std::uint64_t CountOf(std::string_view first, std::string_view second) const;

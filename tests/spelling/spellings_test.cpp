@@ -331,6 +331,8 @@ TEST(Spellings, RareWordsGiveWayToDigits) {
         {"no counts", "", "82583-53", "VALUE-LE"},
         {"rare abbreviation", "le 1\nvalue 50000\n", "82583-53", "VALUE-LE",
          WordKind::Abbreviation},
+        {"rare abbreviation inside", "le 1\nvalue 50000\n", "82583-53-82583", "VALUE-53-VALUE",
+         WordKind::Abbreviation},
         {"rare past the end", "flow 700\nlowers 2\n", "3569-569", "FLOW-569"},
         {"common past the end", "flow 700\nlowers 90000\n", "3569-569", "FLOW-LOWERS"},
     };
@@ -535,10 +537,13 @@ class SlowSpellings {
                 continue;
             }
             // A counted word too rare for its length is no word here, but for
-            // a two-letter abbreviation over two digits.
+            // a two-letter abbreviation over the first two spelled digits or
+            // the last two.
             const Piece& placed = pieces.back();
+            const bool atAnEnd =
+                placed.first == fixed_ || placed.first + placed.length == cells_.size();
             const bool abbreviation = dictionary_.Kind(id) == WordKind::Abbreviation &&
-                                      word.size() == 2 && placed.extra == 0;
+                                      word.size() == 2 && placed.extra == 0 && atAnEnd;
             if (word.size() >= 2 && dictionary_.Count(id) > 0 && !abbreviation &&
                 slow_value::Word(dictionary_.Weight(id), placed.length, placed.extra) <
                     slow_value::kLeastWord) {

@@ -235,6 +235,19 @@ TEST_F(CompiledFixture, BrandsAreAKindOfTheirOwn) {
     EXPECT_EQ(noBrands.dictionary->Kind(*noBrands.dictionary->Find("flowers")), WordKind::Word);
 }
 
+// Pairs listed out of order are put in order when compiled, so that the
+// pairs a word begins are found as its pair counts are.
+TEST(CompiledWords, PairsOutOfOrderAreFoundAsTheyAreCounted) {
+    std::vector<WordListText> lists;
+    lists.push_back({"call\nme\nabc\nabd\nx\n", 10});
+    const Dictionary words =
+        CompileDictionary(lists, {{}, "call me 100\nabc x 1\nabd x 1\n", {}}, Keypad::Classic);
+    EXPECT_EQ(words.PairCount(*words.Find("call"), *words.Find("me")), 100u);
+    EXPECT_TRUE(words.BeginsAPair(*words.Find("call")));
+    EXPECT_TRUE(words.BeginsAPair(*words.Find("abd")));
+    EXPECT_FALSE(words.BeginsAPair(*words.Find("me")));
+}
+
 TEST_F(CompiledFixture, CarriesPairsAndOffensiveWords) {
     const DictionaryLoad kept = LoadCompiledDictionary(File(), {}, Keypad::Classic);
     const Dictionary& words = *kept.dictionary;
