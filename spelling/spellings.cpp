@@ -48,8 +48,8 @@ void AddWordsFrom(const Dictionary& dictionary, std::string_view digits, std::si
     dictionary.WordsOnPrefixes(digits.substr(first, end - first), matches);
     for (const auto& match : matches) {
         if (match.length < minLength) continue;
+        const bool atAnEnd = first == fixed || first + match.length == digits.size();
         for (Dictionary::WordId id = match.first; id < match.last; ++id) {
-            const bool atAnEnd = first == fixed || first + match.length == digits.size();
             if (WorthItsPlace(dictionary, id, match.length, 0, atAnEnd))
                 words.push_back({cell, static_cast<std::uint32_t>(match.length), id});
         }
@@ -201,6 +201,16 @@ std::optional<ValueParts> JoinedWordsParts(const Dictionary& dictionary,
     return parts;
 }
 
+namespace {
+
+// How many digits a stretch of number text holds: all but its dashes.
+std::size_t DigitsIn(std::string_view numberText) {
+    return static_cast<std::size_t>(
+        std::count_if(numberText.begin(), numberText.end(), [](char c) { return c != '-'; }));
+}
+
+}  // namespace
+
 std::size_t LastDigitsStart(std::string_view numberText, std::size_t count) {
     for (std::size_t i = numberText.size(); i-- > 0;) {
         if (numberText[i] != '-' && --count == 0) return i;
@@ -215,8 +225,7 @@ ValueParts KeptDigitsParts(const PathNumber& number, const std::vector<SpelledWo
         if (word.start >= number.chosenStart) break;
         const std::string_view unchosen =
             numberText.substr(word.start, std::min(word.length, number.chosenStart - word.start));
-        parts[ValueFeature::LocalExchange] += double(
-            std::count_if(unchosen.begin(), unchosen.end(), [](char c) { return c != '-'; }));
+        parts[ValueFeature::LocalExchange] += double(DigitsIn(unchosen));
     }
     for (const DigitGroup& group : number.memorable) {
         const bool kept = std::none_of(words.begin(), words.end(), [&](const SpelledWord& w) {
@@ -227,9 +236,7 @@ ValueParts KeptDigitsParts(const PathNumber& number, const std::vector<SpelledWo
     if (words.size() != 1) return parts;
     // One word that ends the number, the digits before it kept.
     const SpelledWord& word = words.front();
-    const auto before = static_cast<std::size_t>(std::count_if(
-        numberText.begin(), numberText.begin() + static_cast<std::ptrdiff_t>(word.start),
-        [](char c) { return c != '-'; }));
+    const std::size_t before = DigitsIn(numberText.substr(0, word.start));
     const bool endsTheNumber =
         numberText.find_first_not_of('-', word.start + word.length) == std::string_view::npos;
     const std::size_t wordDigits = word.letters.size() - word.extra;  // one letter a digit
@@ -246,9 +253,7 @@ std::int64_t MostKeptDigitsValue(const ValueWeights& weights, const PathNumber& 
     // A cost as fitted; were it a gain, every digit a word may cover before
     // the last four.
     if (weights[ValueFeature::LocalExchange] > 0) {
-        const std::string_view before = number.text.substr(0, number.chosenStart);
-        const auto digits = static_cast<std::size_t>(
-            std::count_if(before.begin(), before.end(), [](char c) { return c != '-'; }));
+        const std::size_t digits = DigitsIn(number.text.substr(0, number.chosenStart));
         most[ValueFeature::LocalExchange] = double(digits - std::min(digits, number.fixed));
     }
     return ValueOf(weights, most);

@@ -23,6 +23,11 @@ std::uint64_t CountIn(std::string_view line) {
     return count;
 }
 
+// A pair's first word: the list is in its order (InOrder, LinesStartingWith).
+std::string_view FirstWordOf(std::string_view line) {
+    return line.substr(0, line.find(' '));
+}
+
 }  // namespace
 
 WordPairs::WordPairs(std::string text) : owned_(std::move(text)) {
@@ -69,9 +74,7 @@ std::string WordPairs::InOrder(std::string_view text) {
         lines.push_back(rest.substr(0, end));
         rest.remove_prefix(end + 1);
     }
-    const auto key = [](std::string_view line) {
-        return std::pair{line.substr(0, line.find(' ')), line};
-    };
+    const auto key = [](std::string_view line) { return std::pair{FirstWordOf(line), line}; };
     const auto before = [&](std::string_view a, std::string_view b) { return key(a) < key(b); };
     if (std::is_sorted(lines.begin(), lines.end(), before)) return std::string(text);
     std::stable_sort(lines.begin(), lines.end(), before);
@@ -114,11 +117,11 @@ std::uint64_t WordPairs::CountOf(std::string_view first, std::string_view second
 
 std::string_view WordPairs::LinesStartingWith(std::string_view first) const {
     const std::string_view lines = Lines();
-    const auto firstOf = [](std::string_view line) { return line.substr(0, line.find(' ')); };
     const std::size_t from = FirstLineNotBefore(
-        lines, [&](std::string_view line) { return firstOf(line) < first; }, kMaxPairLineBytes);
+        lines, [&](std::string_view line) { return FirstWordOf(line) < first; }, kMaxPairLineBytes);
     const std::size_t to = FirstLineNotBefore(
-        lines, [&](std::string_view line) { return firstOf(line) <= first; }, kMaxPairLineBytes);
+        lines, [&](std::string_view line) { return FirstWordOf(line) <= first; },
+        kMaxPairLineBytes);
     return lines.substr(from, std::max(from, to) - from);
 }
 
